@@ -1,0 +1,82 @@
+// Input: touches, keys and typed text of the present frame. The mouse is finger 0.
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/core/service.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ib {
+
+/// Escape is the device's back key. Paste is the platform's paste shortcut.
+// clang-format off
+enum class Key {
+    Escape, Return, Space, Tab, Backspace, Delete, Home, End, Paste, Left, Right, Up, Down,
+    D, F, G, Q, W, Digit1, Digit2, Digit3, Digit4,
+};
+// clang-format on
+
+/// "Escape", "Left", "D", "1".
+std::string_view keyName(Key key);
+std::optional<Key> keyFromName(std::string_view name);
+
+struct Touch {
+    enum class Phase { Began, Moved, Resting, Ended };
+
+    int finger = 0;
+    Phase phase = Phase::Began;
+    Vec2 position{}; ///< Screen pixels from the top left.
+    Vec2 delta{};    ///< Since the last frame.
+};
+
+class Input : public Service<Input> {
+public:
+    const std::vector<Touch>& touches() const { return touches_; }
+    /// The first touch that began in this frame.
+    const Touch* pointerDown() const;
+    /// Where the mouse hovers; none on a touch screen.
+    std::optional<Vec2> hover() const { return hover_; }
+    /// Wheel notches of this frame; positive y is away from the player.
+    Vec2 wheel() const { return wheel_; }
+    /// Went down in this frame.
+    bool keyDown(Key key) const;
+    /// Typed or pasted in this frame.
+    const std::string& typedText() const { return typed_; }
+
+    bool gyroscopeEnabled = false;
+    /// Set by a host that has a gyroscope, while it is enabled.
+    Vec3 rotationRate{};
+
+    // The host's side. Events take effect with the next frame. A finger changes phase at most once a frame, so a tap
+    // shorter than a frame is still seen as a press and then a release.
+
+    void fingerDown(int finger, Vec2 position) { queue_.push_back({finger, Touch::Phase::Began, position}); }
+    void fingerMoved(int finger, Vec2 position) { queue_.push_back({finger, Touch::Phase::Moved, position}); }
+    void fingerUp(int finger) { queue_.push_back({finger, Touch::Phase::Ended}); }
+    void setHover(std::optional<Vec2> position) { hover_ = position; }
+    void turnWheel(Vec2 notches) { nextWheel_ += notches; }
+    void pressKey(Key key) { nextKeys_.push_back(key); }
+    void type(std::string_view text) { nextTyped_ += text; }
+
+    void beginFrame();
+
+private:
+    /// False when the event has to wait for the next frame.
+    bool apply(const Touch& event);
+
+    std::vector<Touch> touches_;
+    std::deque<Touch> queue_;
+    std::optional<Vec2> hover_;
+    Vec2 wheel_{}, nextWheel_{};
+    std::vector<Key> keys_, nextKeys_;
+    std::string typed_, nextTyped_;
+};
+
+inline Input& input() {
+    return Input::current();
+}
+
+} // namespace ib

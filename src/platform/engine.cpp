@@ -1,0 +1,47 @@
+#include "platform/engine.h"
+
+#include "platform/core/fault.h"
+#include "platform/core/per_run.h"
+
+namespace ib {
+
+Engine::Engine(const EngineOptions& options)
+    : assets_(options.replacedAssets), dataFolder_(options.dataFolder),
+      preferences_(options.dataFolder / "preferences.db"), deviceClock_(options.clockStart), random_(options.seed) {
+    resetPerRunStatics();
+}
+
+void Engine::runFrame(float seconds) {
+    frameClock_.advance(seconds);
+    deviceClock_.advance(seconds);
+    audio_.advance(seconds);
+
+    input_.beginFrame();
+    deliverResults();
+    world_.runFirstFrames();
+    scheduler_.runTimers();
+    world_.runUpdates();
+    scheduler_.runRoutines();
+    tweens_.advance();
+    world_.runAnimations();
+    world_.runLateUpdates();
+    world_.freeDestroyed();
+    scenes_.advance();
+    preferences_.commit();
+}
+
+std::shared_ptr<void> Engine::atFrameStart(std::function<void()> deliver) {
+    auto token = std::make_shared<std::function<void()>>(std::move(deliver));
+    deliveries_.push_back(token);
+    return token;
+}
+
+void Engine::deliverResults() {
+    // By index: a result may start another client.
+    for (std::size_t i = 0; i < deliveries_.size(); ++i) {
+        if (const auto deliver = deliveries_[i].lock()) guarded(*deliver);
+    }
+    std::erase_if(deliveries_, [](const auto& delivery) { return delivery.expired(); });
+}
+
+} // namespace ib
