@@ -1,0 +1,158 @@
+// UIcontrol: the fight HUD. It runs the round clock, the banners and the meters, and turns buttons into actions.
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/core/per_run.h"
+#include "platform/graphics/picture.h"
+
+#include <array>
+
+namespace ib {
+
+class Image;
+class Leveltarget;
+class Playermovement;
+class Text;
+
+class UIcontrol : public Component {
+public:
+    static inline Ref<UIcontrol> Obj;
+
+    /// The scales at which the fight buttons stand; a button scaled to zero cannot be seen or touched.
+    static constexpr float kButtonScale = 0.71f;
+    static constexpr float kPowerPunchButtonScale = 0.72f;
+    static constexpr float kBoosterButtonScale = 1.4f;
+
+    // Scene objects. A bar shows its value, 0 to 1, as its x scale.
+
+    Ref<Object> Cam; ///< Holds everything that the HUD draws over the fight.
+    Ref<Text> _Timertext;
+    Ref<Object> Blackscreen;
+    Ref<Object> _playerhealthbar, _AIhealthbar;
+    Ref<Object> _playerredbar, _AIplayerredbar;
+    ObjectRefs Playerhealthbarstrips, AIplayerheathbarstrips; ///< 20 each.
+    /// Their objects rest at local y 2 with x scale 0, and pop up to y 3.
+    Ref<Text> _playerhittext, _AIhittext;
+    ObjectRefs Playerfatalfillbars, AIplayerfatalfillbars; ///< 3 each.
+    ObjectRefs Playerpowerfillbars, AIpowerfillbars;       ///< 3 each.
+    Ref<Object> PlayerShieldbar, AIplayerShieldbar;
+    Ref<Image> Playercharacterimg, AIcharacterimg, Playerflagimg, AIplayerflagimg;
+    std::vector<PicturePtr> Allcharacters; ///< A portrait for each robot slot.
+    Ref<Object> _Starset;
+    ObjectRefs Totalstars;
+
+    ObjectRefs UIobjs; ///< The fight controls, shown and hidden together.
+    Ref<Object> Specialmovebtn, Powerpunchbtn, Shieldbtn, Pausebtn;
+    Ref<Object> Powerupset, Upgrade_Shieldbtn, Upgrade_Powerpunchbtn, Upgrade_Healthkitbtn;
+
+    Ref<Object> Roundimage, Fight, _Firepatch1, _Firepatch2;
+    Ref<Text> Roundnumberobj; ///< On the first child of `Roundimage`.
+    Ref<Object> KOset, Letter_k, Letter_O, Letter_dot, Letter_you, Letter_win;
+
+    Ref<Object> Pauseset, _Exitset, _Reviveset, _Tutorialfinishset, _Watchvideopopup, Tournamentcupset;
+    Ref<Object> Checklevelcanvas, Checklevelset, Levelcompletecanvas, Levelfailcanvas, Sharecanvas, Ratecanvas;
+    Ref<Object> Loadingcanvas, _loadingset;
+
+    // State
+
+    Ref<Leveltarget> _leveltarget; ///< Bound at each round set-up, like `_playermovement`.
+    Ref<Playermovement> _playermovement;
+    int Timeseconds = 240;     ///< The length of a round.
+    float targetseconds = 240; ///< Left in this round.
+    bool Stoptimer = true;
+    bool Ispaused = false;
+    int Starcount = 0;
+
+    /// The seconds fought in this round, for the battle-time statistic.
+    int secondsFought() const;
+
+    // The course of a round (hud.cpp). Others start these as timers of the same name on the HUD.
+
+    void Initialgamestart();
+    void Showstartanim();
+    void Showbtnsnow();
+    void Enablecontrols();
+    void Disablecontrols();
+    void Makeisintrofalse();
+    void Skip1();
+    void Skip2();
+    void Enableblackscreen();
+    void Enableblackscreendelay() { Enableblackscreen(); }
+    void Showkosetnow();
+    void Disableplayersnow();
+    void Showcamnow();
+
+    // Stars and meters (hud_meters.cpp). Side 0 is the player, side 1 the opponent.
+
+    void Checkstarnow();
+    void Setstarsnow();
+    void Resetstarsnow();
+    void Checkplayerfillcount(float _valuetobeadded);
+    void CheckAIplayerfillcount(float _valuetobeadded);
+    /// Any side but 0 is the opponent.
+    void Resetfillbars(int count);
+    void AssignplayersPowerpunchvalue(int Index, float Assignvalue);
+    void AssignplayersShieldvalue(int Index, float Assignvalue);
+    void Resetplayerspowerbars(int Number);
+    void ResetplayersShieldbars(int Number);
+
+    // Pausing and leaving (hud_popups.cpp)
+
+    /// What the button of that name does: "Pausebtn", "Exitquit".
+    void pressButton(Object& button);
+    void Showpausepopup();
+    void Hidepausepopup();
+    void Reloadlevel();
+    /// Gives the match up. Does nothing once it is decided.
+    void Gotolevelfail();
+    void ClickonTutorialfinishbtn();
+    void Showexitset();
+    void Showwatchvideopopupnow();
+    void Watchvideosuccessful();
+    void Gotomenu();
+    void Reloadgame();
+
+    // What the fight buttons do (hud_actions.cpp)
+
+    /// -1 back, 0 stand, 1 forward.
+    void Moveplayer(int indexvalue);
+    void Blockfuncenable();
+    void Blockfuncdisable();
+    void Heavypunchnow();
+    void Lightpunchnow();
+    void Specialmovenow();
+    void Shieldpowenow(bool Disablenow);
+    void Powerpunchnow(bool Disablenow);
+    void Playerhealthaddnow();
+
+private:
+    /// One side's special-move meter.
+    struct FatalMeter {
+        std::array<float, 3> fillcount{};
+        float Targetfill = 1;  ///< The size of a segment.
+        int _fillcountinc = 0; ///< The segment being filled.
+
+        void add(float value, const ObjectRefs& segments);
+        void empty(const ObjectRefs& segments);
+    };
+
+    void created() override;
+    void firstFrame() override;
+    void lateUpdate() override;
+    void focusChanged(bool focused) override;
+
+    /// False when the frame ends with the clock.
+    bool runClock();
+    void judgeTimeOut();
+    void readShortcuts();
+    void holdRobotSounds(bool held);
+    void scaleBoosterButtons(bool shown);
+    bool isMatchDecided() const;
+    void stopWalkingAndBlocking();
+
+    FatalMeter playerFatal_, opponentFatal_;
+    int roundedRestSeconds = 0;
+    int secondsOnLabel_ = -1;
+};
+
+} // namespace ib

@@ -1,0 +1,40 @@
+// The share and rate popups that the result screen offers after certain levels.
+#pragma once
+
+#include "platform/core/object.h"
+
+namespace ib {
+
+class Text;
+
+/// What both have in common: a message, and a way out to the main menu.
+class ResultPopup : public Component {
+public:
+    Ref<Text> _Assigntext;
+    Ref<Object> _Loadingset;
+
+    void Closebtnclicked();
+};
+
+class Sharepopup : public ResultPopup {
+public:
+    void Shareclicked();
+
+private:
+    void shown() override;
+};
+
+class Ratepopup : public ResultPopup {
+public:
+    Ref<Object> Set; ///< The panel that slides in.
+    Ref<Object> Thankyoubtn, Ratebtn;
+    ObjectRefs _Allstars;
+
+    void Checkstarcount(int number);
+    void Rateclicked();
+
+private:
+    void shown() override;
+};
+
+} // namespace ib
