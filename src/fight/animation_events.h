@@ -1,0 +1,52 @@
+// Hitcontroller: turns the events of a robot's clips into fight logic. There is no physics: a hit is a distance test
+// along the fight line on the frame of impact.
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/core/per_run.h"
+
+namespace ib {
+
+class AIplayercontroller;
+class Playermovement;
+class RobotController;
+
+class Hitcontroller : public Component {
+public:
+    // A robot that has been hit lands nothing until either robot starts its next attack.
+    static inline bool& Isplayerwounded = perRun(false);
+    static inline bool& IsAIplayerwounded = perRun(false);
+
+    bool Isplayer = false;
+    /// The body point that the other robot's strikes are measured against, and this robot's strike point.
+    std::array<Ref<Object>, 2> Allobjs;
+    Ref<Object> Blockhitobj;
+
+    Hitcontroller();
+
+    void Hitcontrollerstart();
+    void Disableblockhit();
+    void Playerspecialmove();
+    void AIplayerspecialmove();
+
+private:
+    void CheckPlayerAttack();
+    void Checkcollisions(int attack);
+    void Resetplayerattack();
+    void Resetplayers();
+    void Endofspecialmove();
+    void Resetspecialmove();
+    void Finishwalk();
+
+    void Checkhit(int attack);
+    void CheckAIhit(int attack);
+    bool reaches(const RobotController& victim) const;
+    void endPlayerSpecialMove();
+    void endOpponentSpecialMove();
+    RobotController& ownRobot() const;
+
+    Ref<Playermovement> _playermovement;
+    Ref<AIplayercontroller> _AIplayercontroller;
+};
+
+} // namespace ib

@@ -1,0 +1,129 @@
+// Playermovement: the player's robot. It keeps both robots on the fight line, walks, and carries out the actions of
+// the fight buttons.
+#pragma once
+
+#include "fight/fight_link.h"
+#include "fight/robot_controller.h"
+
+namespace ib {
+
+class AIplayercontroller;
+class Playerhitcontroller;
+
+class Playermovement : public RobotController {
+public:
+    // From the template.
+    Ref<Animator> Playeranim;
+    Ref<Object> _playerlookobj;
+    Ref<Object> Camposcontainer; ///< The special move's camera path.
+    ObjectRefs Punchparticles;
+    ObjectRefs Hitparticle;
+    ObjectRefs Specialparticles;
+
+    Ref<AIplayercontroller> _AIplayercontroller;
+    Ref<Playerhitcontroller> _playerhitcontroller;
+    int Playerindexvalue = 1; ///< 1 to 15.
+    int Playerhealthvalue = 100;
+    Vec3 Initialpos{};
+    /// The reach of this pair of robots, for both of them.
+    float Distancebetweenotherplayer = 2.5f;
+
+    // The three meters.
+    float Enablepowepunchcount = 0;
+    float Powepunchenabltarget = 100;
+    float Enableshieldcount = 0;
+    float Shieldenabletarget = 100;
+    float Fatalmovecount = 0;
+    float Fatalmovetargetvalue = 0;
+
+    int Powerpunch = 1; ///< The damage multiplier.
+    bool Isshieldenable = false;
+    bool Isplayerspecialmove = false;
+    /// The player has won the round.
+    bool Isfinishmatch = false;
+    bool Isplayerattacking = false;
+    bool Isattacking = false;
+
+    // Written by the fight buttons.
+    bool Isblocking = false;
+    float Movementoffset = 0; ///< 1 forward, -1 back.
+    bool Isforward = false;
+    bool Isreverse = false;
+    bool Ismovenow = false;
+    bool Iscontinuosmove = false;
+    int Player_Heavyattackcount = 1;
+    int Player_Lightattackcount = 1;
+
+    /// The action slots that go out with every record of an online fight.
+    FightAction::Slots Setinputvalues = FightAction::emptySlots();
+
+    Animator& animator() const override;
+
+    // Rounds and movement
+    void Startnow();
+    void Getindexvalue() { Playerindexvalue = robotIndex(); }
+    void Finddistance();
+    /// The robot's step of each frame; the match controller runs it before the opponent's.
+    void FixedUpdateMe();
+    void Checkcontinuousmove();
+    void Checkdistanceforhelp();
+    void Resetallanims();
+    void Resetpos();
+
+    // Set pieces
+    void Getintrocampos();
+    void Enablenow();
+    void Getfinishcampos();
+    void Shakecam() { shakeCamera(0.15f); }
+
+    // Actions
+    void Heavypunchnow();
+    void Lightpunchnow();
+    void Resetattack();
+    void Blocknow(bool Isblockingnow);
+    void Enablepowerpunch();
+    void DisablePowerpunch();
+    void Enableshieldnow();
+    void Disableshield();
+    void Addhealthnow();
+    void Specialmove();
+    void Specialmovereactionplayer();
+
+    // Effects
+    void Disabletrialeffects() { hideTrails(); }
+    void Enablehitparticle() { showHitEffect(Hitparticle); }
+    void EnableSpecialparticles(int num) { showSpecialEffects(Specialparticles, num); }
+
+    /// Online: tells the other device what its robot's health now is.
+    void sendOpponentHealth(float health);
+
+private:
+    struct Attack;
+
+    void update() override;
+
+    void Restrictpostions();
+    void followWithCamera();
+    void advanceTutorialInReach();
+    void Movementfunction();
+    void Stopwalknow();
+    void Makeplayersclose(float offset);
+    void attack(const Attack& kind, int number);
+
+    /// Online: sends the slots as they stand, with `value` in `slot`.
+    void send(FightAction::Slot slot, std::string value, FightAction record);
+    void sendFatalMove();
+
+    ObjectRefs Allshieldobj;
+    int Addedhealthvalue = 0;
+    float centreX_ = 0;
+    // Of the last line-keeping step.
+    float dist = 0;
+    Vec3 pos{};
+    Vec3 pos1{};
+    // As of the master client's last punch.
+    std::string sentPlayerX_ = FightAction::kNoPosition;
+    std::string sentOpponentX_ = FightAction::kNoPosition;
+};
+
+} // namespace ib

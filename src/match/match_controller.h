@@ -1,0 +1,109 @@
+// Leveltarget: the match controller of an arena. It creates both robots, advances them each frame, and runs the
+// rounds of a best-of-three match.
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/core/per_run.h"
+
+#include <array>
+
+namespace ib {
+
+class AIplayercontroller;
+class Camfollow;
+class Playermovement;
+class RobotController;
+class Soundmanager;
+class Tutorial;
+
+class Leveltarget : public Component {
+public:
+    static constexpr int kWinsNeeded = 2;
+
+    static inline Ref<Leveltarget> Obj;
+
+    // Who fights: robots 0 to 14, modes 0 to 2. Written before an arena loads.
+    static inline int& Playerselected = perRun(0);
+    static inline int& Playermode = perRun(2);
+    static inline int& AIplayerselected = perRun(1);
+    static inline int& AIplayermode = perRun(1);
+
+    static inline int& Currentround = perRun(0); ///< From 0.
+    static inline int& Noofplayerwin = perRun(0);
+    static inline int& NoofAIplayerwin = perRun(0);
+
+    // From the scene. The templates are indexed by robot.
+    std::vector<Blueprint> Playermode0, Playermode1, Playermode2;
+    std::vector<Blueprint> AIplayermode0, AIplayermode1, AIplayermode2;
+    Ref<Object> Playerpos;
+    Ref<Object> AIplayerpos;
+    Ref<Camfollow> Maincam;
+    Ref<Soundmanager> _soundmanager;
+    /// Exists only in the tutorial fight.
+    Ref<Tutorial> _tutorial;
+    int Introtime = 10; ///< Seconds from the first round's set-up until the robots may move.
+
+    bool Istutorial = false;
+    bool Isintro = true;
+    /// The round is over, or the fight was quit.
+    bool Isfinishmatch = false;
+    bool Iscamstable = false;
+
+    // Null until the match starts.
+    Ref<Playermovement> _playermovement;
+    Ref<AIplayercontroller> _AIplayercontroller;
+
+    void Startgamenow();
+    /// 1 runs both robots' animators, 0 freezes them.
+    void Playersstatus(int Status);
+
+    /// Judges the round whose win has just been counted.
+    void Checkwinstatus();
+    /// One side has its second round, or is falling to give it away: only the result can follow.
+    bool isDecided() const;
+    /// The player quits: nothing that the match or its robots have scheduled will happen.
+    void abandon();
+
+    void ReviveFailed();
+    void Revivesucceeded();
+    void Resetplayersnowfromrematch();
+    /// Leaves the tutorial for the main menu.
+    void GotoHome();
+
+    /// What one landed blow costs (entry 0), for a fight whose weaker robot has that health.
+    static std::array<int, 5> Showvalues(int Powervalue);
+
+private:
+    void created() override;
+    void firstFrame() override;
+    void lateUpdate() override;
+    void destroyed() override;
+
+    void CreatePlayersnow();
+    void Getdata();
+    Object& spawnRobot(const char* name, const Blueprint& blueprint, const Object& at);
+    void equip(RobotController& robot);
+    void setHealthAndDamage();
+    void Setattackvalues();
+    /// `fullHealth` is false for a revive.
+    void startRobots(bool fullHealth);
+
+    void CheckAnalyticEvents();
+    bool mayOfferRevive() const;
+    void Showreviveboard();
+    void endMatchIn(float seconds);
+    void Reloadfornextround();
+    void Resetplayersnow(bool fullHealth);
+    void Showfinishboard();
+    void advanceTournament();
+    void GotoLevelstatus();
+    void Showtutorialfinishset();
+    void leaveForMenu();
+
+    /// The opponent's idle, attack, block and reset time.
+    std::array<float, 4> Attackvalues{3, 3, 1, 3};
+    int Previousround = 0;
+    bool reviveOffered_ = false;
+};
+
+} // namespace ib
