@@ -121,13 +121,13 @@ private:
     /// Runs whichever of `created`, `shown` and `hidden` the object's state now calls for.
     void syncLife();
 
-    struct Handler {
+    struct MessageHandler {
         std::string name;
         std::function<void(const Message&)> call;
     };
 
     Object* object_ = nullptr;
-    std::vector<Handler> handlers_;
+    std::vector<MessageHandler> handlers_;
     bool enabled_ = true;
     bool underConstruction_ = false;
     bool created_ = false;

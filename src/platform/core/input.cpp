@@ -40,6 +40,10 @@ void Input::beginFrame() {
 
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
     for (Touch& touch : touches_) touch = {touch.finger, Touch::Phase::Resting, touch.position};
+    applyFingers();
+}
+
+void Input::applyFingers() {
     while (!queue_.empty() && apply(queue_.front())) queue_.pop_front();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/math.h"
 #include "platform/core/service.h"
 
+#include <bitset>
 #include <deque>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
     Vec2 wheel() const { return wheel_; }
     /// Went down in this frame.
     bool keyDown(Key key) const;
+    /// Is down, or went down in this frame.
+    bool keyHeld(Key key) const { return held_.test(std::size_t(key)) || keyDown(key); }
     /// Typed or pasted in this frame.
     const std::string& typedText() const { return typed_; }
 
@@ -59,9 +62,13 @@ public:
     void setHover(std::optional<Vec2> position) { hover_ = position; }
     void turnWheel(Vec2 notches) { nextWheel_ += notches; }
     void pressKey(Key key) { nextKeys_.push_back(key); }
+    /// Besides `pressKey`, for a key that stays down until it is let go.
+    void holdKey(Key key, bool held) { held_.set(std::size_t(key), held); }
     void type(std::string_view text) { nextTyped_ += text; }
 
     void beginFrame();
+    /// Lets the finger events given since `beginFrame` count for this frame.
+    void applyFingers();
 
 private:
     /// False when the event has to wait for the next frame.
@@ -72,6 +79,7 @@ private:
     std::optional<Vec2> hover_;
     Vec2 wheel_{}, nextWheel_{};
     std::vector<Key> keys_, nextKeys_;
+    std::bitset<32> held_;
     std::string typed_, nextTyped_;
 };
 
