@@ -1,0 +1,106 @@
+// Levelshandler: the campaign map, with its column of chapters, the player's icon and the experience bars. Its
+// statics name the progress keys and carry the campaign's flags across scenes.
+#pragma once
+
+#include "platform/core/per_run.h"
+#include "platform/graphics/picture.h"
+
+namespace ib {
+
+class Assingleveldetails;
+class Enablebuttonpopup;
+class Image;
+class Leveldetails;
+class Text;
+
+class Levelshandler : public Component {
+public:
+    static constexpr int kLevelsPerChapter = 15;
+    static constexpr int kChapters = 6;
+    static constexpr int kCampaignLevels = kLevelsPerChapter * kChapters;
+    /// The length of the star string.
+    static constexpr int Totalnooflevels = 100;
+
+    /// The highest level that the player may play.
+    static constexpr const char* Levelsunlocked = "Levelsunlocked";
+    /// One digit a level: the best number of stars, 0 for not won.
+    static constexpr const char* Levelstarcontainer = "Levelsstarscontainer";
+    /// One digit a robot slot: 1 for owned.
+    static constexpr const char* Charactesunlocked = "Charactesunlocked";
+    /// One digit a robot slot: 1 once the wait after buying is over.
+    static constexpr const char* Characterwaitstatus = "Characterwaitstatus";
+    // Not 0 while that booster is held for the next fight.
+    static constexpr const char* Purchaseshield = "Purchaseshield";
+    static constexpr const char* Purchasehealth = "Purchasehealth";
+    static constexpr const char* Purchasepowerpunch = "Purchasepowerpunch";
+
+    /// Only while the level map is open.
+    static inline Ref<Levelshandler> Obj;
+    static inline int& Totalunlocked = perRun(1);
+    /// The next fight is a campaign level.
+    static inline bool& Isnormallevels = perRun(false);
+    /// The experience that the selected level pays.
+    static inline int& Assignxpvalue = perRun(0);
+    // Requests to the menu scene, which serves and clears them.
+    static inline bool& Istournamentopen = perRun(false);
+    static inline bool& IsMultiplayeropen = perRun(false);
+    static inline bool& Isduelwaropen = perRun(false);
+    /// The last page of the paged view.
+    static inline int& Limitswipe = perRun(0);
+
+    /// The chapters, each with a Levelsdetailscontainer.
+    ObjectRefs Newlevelsets;
+    /// Holds the chapters, the first on top, and slides up to bring later ones into view.
+    Ref<Object> Chapterset;
+    Ref<Object> _Roboiconimg;
+    Ref<Image> _Charimg;
+    /// By robot slot.
+    std::vector<PicturePtr> _Allcharimg;
+    /// By level - 1.
+    std::vector<int> Levelxps;
+    std::vector<Ref<Text>> Xpstatustexts;
+    /// The bars' fills.
+    std::vector<Ref<Image>> GetXpvaluesnow;
+    Ref<Enablebuttonpopup> _Enablebuttonpopupref;
+    Ref<Object> _Loadingset;
+    /// The pages of the paged view.
+    std::vector<Ref<Assingleveldetails>> pages;
+    Ref<Image> _scrollbarhorizontal;
+
+    void CheckAllLevelsStatus();
+    void CheckXpstatus();
+    void CheckModes();
+    void MoveLevelsetnow(int Value);
+    void Tournamentclick();
+    void Multiplayerclick();
+    void Duelwarclick();
+    void Buttonsound();
+
+    void Checknext();
+    void Checkprevious();
+    void tweenOnUpdateCallBack2(float value);
+
+private:
+    void created() override;
+    void firstFrame() override;
+    void update() override;
+
+    void gatherNodes();
+    void scheduleArrival();
+    void Movecharnow();
+    void MovecharnowImmediate();
+    void Makeparenow();
+    void followSwipe();
+    void openMenuWith(bool& request);
+    void turnPage(int step);
+    /// From 1; the last node for a level beyond it.
+    Object& node(int level) const;
+
+    std::vector<Ref<Leveldetails>> _Alllevels;
+    Vec3 Levelsetpos{};
+    Vec2 swipepos1{};
+    bool isSwipednow = false;
+    int Presentindex = 0;
+};
+
+} // namespace ib

@@ -1,0 +1,92 @@
+// Selectlevel: the fight selection that every arena reads, the level data it is filled from, and the level map's
+// way into an arena and back to the menu.
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/core/per_run.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace ib {
+
+class Button;
+class Text;
+
+class Selectlevel : public Component {
+public:
+    struct Tournamentdata {
+        /// The level number of each match, in order.
+        std::vector<int> Matchdetails;
+    };
+
+    /// Only while the level map is open.
+    static inline Ref<Selectlevel> Obj;
+    static inline auto& xmlDoc = perRun<std::shared_ptr<const pugi::xml_document>>();
+
+    // The next fight.
+
+    static inline int& Selectedlevelbyuser = perRun(1);
+    static inline int& AIindex = perRun(14);
+    static inline int& AImodevalue = perRun(0);
+    static inline int& AIhealth = perRun(0);
+    /// From 0; see arenaScene.
+    static inline int& Themenumber = perRun(1);
+    /// Seconds a round.
+    static inline int& Timervalue = perRun(240);
+    static inline int& Rewardvalue = perRun(1000);
+    static inline int& Gemsvalue = perRun(10);
+    static inline std::string& Damagestring = perRun<std::string>();
+    /// The opponent's idle, attack, block and reset seconds, joined by "_".
+    static inline std::string& Attackstring = perRun<std::string>();
+    /// Tournaments and the daily challenge only.
+    static inline std::string& AIplayername = perRun<std::string>();
+    static inline bool& Istournamentmatch = perRun(false);
+    /// From 0.
+    static inline int& Tournamentnumber = perRun(0);
+    /// From 1.
+    static inline int& Tournamentmatchnumber = perRun(1);
+
+    /// Loads the level data unless it is loaded.
+    static void Getdata();
+    /// Loads it in any case. A document that is missing or broken is logged and holds no levels.
+    static void reloadData();
+    /// Fills the selection from level `Selectedlevelbyuser`. A missing or broken level changes nothing.
+    static void Getdatavalues();
+
+    // These leave the selection alone, and answer 0 for a missing level.
+
+    static int GetindexofAIplayer(int Levelnumber);
+    /// The opponent's robot slot.
+    static int GetAIplayernow(int Levelnumber);
+    static int GetAIplayerHelathNow(int Levelnumber);
+
+    /// The scene of the selected arena: "Theme1" for `Themenumber` 0.
+    static std::string arenaScene();
+
+    Ref<Object> Levelpopup;
+    Ref<Text> _seletedtext;
+    Ref<Text> _Assignrewardtext;
+    Ref<Button> _Continuebtn;
+    Ref<Object> Loadingset;
+    Ref<Object> Levelset;
+    Ref<Object> Tournamentset;
+    std::vector<Tournamentdata> _tournamentdata;
+
+    /// Also by message, from a level node.
+    void Selectedlevel();
+    void GotoUpgrade();
+    void Gotogameselection();
+    void Closelevelpopup();
+    void Checktournmentdetails(int Number);
+    void Gototournament(int Number);
+
+private:
+    void created() override;
+    void firstFrame() override;
+
+    Routine Gotoupgradepage();
+};
+
+} // namespace ib

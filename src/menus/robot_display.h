@@ -1,0 +1,68 @@
+// Enablecharacters: a display that shows one of the 45 robot models, and the garage's grid button that turns it.
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/core/per_run.h"
+
+namespace ib {
+
+class Enablecharacters : public Component {
+public:
+    /// The display created last: in the menu scene, the garage's carousel.
+    static inline Ref<Enablecharacters> obj;
+    /// The slot that the carousel shows, or is changing to.
+    static inline int& Upgragdecharacterindex = perRun(2);
+
+    /// By robot slot.
+    ObjectRefs Allchars;
+    /// Shown while the robot changes; may be unset.
+    Ref<Object> Chareffect;
+    // With none of these set, it shows the player's robot of the next fight.
+    bool IsUpgradepage = false;
+    bool IsAIplayerset = false;
+    bool IsDailychallenge = false;
+
+    /// The robot of each slot.
+    std::vector<int> str;
+    /// A change of slot is pending: further presses are ignored.
+    bool Ischanged = false;
+
+    void Previousfunc();
+    void Nextfunc();
+    void Selectedcharcheck(int slot);
+    /// Changes to the slot after a delay, behind the change effect.
+    void changeTo(int slot, float seconds);
+    void Makeitnow();
+    void Changecharnow();
+
+    // These show the slot and make it the opponent of the next fight.
+    void AI_charchagenow(int slot);
+    void Dailychallengechar(int slot) { AI_charchagenow(slot); }
+    /// Shows the robot chosen in the garage.
+    void Checkpresentcharacter();
+
+private:
+    void created() override;
+    void firstFrame() override;
+
+    void step(int slots);
+    void AI_Enablecharnow();
+    void Enablecharnow();
+    void showPlayerDetails();
+    static void Setdetailsnow(Object& bar, float fill, float figure);
+};
+
+/// Its object is named "Robo " and its slot + 1.
+class Selectcharacter : public Component {
+public:
+    Ref<Enablecharacters> _Enablecharref;
+
+    void Buttonaction();
+
+private:
+    void firstFrame() override;
+
+    int Charindex = 0;
+};
+
+} // namespace ib
