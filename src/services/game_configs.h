@@ -1,0 +1,133 @@
+// gameConfigs: the configuration service. It starts the game, holds the configuration document's values, and runs
+// the ad actions of the pages that report to it.
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/core/per_run.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace ib {
+
+class gameConfigs : public Component {
+public:
+    static inline Ref<gameConfigs> mee;
+
+    static constexpr const char* MENU_page = "menupage";
+    static constexpr const char* INGAME_page = "ingamepage";
+    static constexpr const char* LEVELCOMPLETE_page = "levelcompletpage";
+    static constexpr const char* LEVELFAIL_page = "levelfailpage";
+    static constexpr const char* OTHER_page = "otherspage";
+    static constexpr const char* ACTION_Chart = "Actionchartboost";
+    static constexpr const char* ACTION_Admob = "Actionadmob";
+    /// "true" once the player has rated the game.
+    static constexpr const char* kRatedKey = "rated";
+
+    // Set by the scene
+
+    std::string adMobID = "admobid";
+    std::string gameName = "yourgamename";
+    std::string xmlNameInResouse = "allcommon";
+    bool testingBuild = true;
+    int gameXML_ID = 0;
+    /// The spacing of the rate prompt; 0 switches it off.
+    int ratingTimeInSec = 0;
+    Ref<Object> newExitObjectU5;
+    Ref<Object> AsyncLoaderObj;
+    Ref<Object> updatePopup;
+    static inline std::string& gamePackageID = perRun<std::string>();
+    static inline bool& ForMobile = perRun(true);
+
+    // Read from the configuration document
+
+    /// Null until it is parsed.
+    std::shared_ptr<const pugi::xml_document> xmlDoc;
+    using Actions = std::vector<std::string>;
+    static inline Actions& MENUfs = perRun<Actions>();
+    static inline Actions& INGAMEfs = perRun<Actions>();
+    static inline Actions& LEVELCOMPLETEfs = perRun<Actions>();
+    static inline Actions& LEVELFAILfs = perRun<Actions>();
+    static inline Actions& OTHERSfs = perRun<Actions>();
+    static inline std::string& playStoreVersion = perRun<std::string>("0.1");
+    static inline std::string& shareDynamicLink = perRun<std::string>();
+    // Seconds from a won and from a lost result to its page report.
+    static inline float& LcAdDelay = perRun(1.f);
+    static inline float& LfAdDelay = perRun(0.9f);
+    /// The least seconds of play between two interstitials.
+    int AdmobTimer = 90;
+    bool needAdRotation = false;
+    std::vector<int> ratingPopupInThisLevels{1, 7, 13, 27, 39, 45, 63};
+    std::string rateText = "Would you like to give us Five Star rating..?";
+    int Rateamount = 0;
+    std::vector<int> sharePopupInThisLevels{10, 18, 33, 49};
+    std::string shareText = "Please Share To become populor in User Levels..";
+    int Shareamountinlevelcomplete = 0;
+    // "true" or "false".
+    std::string Gallerypagestatus = "true";
+    std::string Showvideostatus = "true";
+
+    void forlocalXML();
+    void xmlparseNSetData(std::string_view text);
+
+    // Start-up
+
+    /// Loads the scene after the first, unless that has begun.
+    static void loadmenusomedelay();
+    void showAsyncLoader();
+
+    // Pages
+
+    void runActions(std::string_view page, int level = 0, int theme = 0);
+    void loadActions(const Actions& actions);
+    /// An interstitial when one is due, and otherwise perhaps the rate prompt.
+    void showAbMobAdFinal5();
+
+    // The device
+
+    /// Opens the device's share sheet with the game's link.
+    static void ShareNative300Dudiz();
+    static void jarToast(const std::string& message) { jarclass("showUnityMsg", message); }
+    static void shareWhatsapp(const std::string& message) { jarclass("shareWhatsapp", message); }
+    static void shareTwitter(const std::string& message) { jarclass("shareTwitter", message); }
+    static void shareFBMessenger(const std::string& message) { jarclass("shareFBMessenger", message); }
+    static void jarclass(const std::string& method, const std::string& message);
+    void FeedBack(const std::string& page);
+    void AN_Button_Callfunction();
+
+private:
+    static inline bool& LoadedNextScene = perRun(false);
+
+    void created() override;
+    void firstFrame() override { startRoutine(startUp()); }
+    void sceneLoaded() override;
+
+    Routine startUp();
+    Routine loadNextSceneForceFully(float seconds);
+    void installstore();
+    void applyDocument();
+    void applyPacing();
+    void applyPageString(std::string_view pages, const char* action);
+    void applyOffers();
+    void checkStoreVersion();
+    bool isInterstitialDue() const;
+    void offerRating();
+    void nextRequest();
+
+    std::optional<std::string> textAsset;
+    std::string myversionCode = "1.0";
+    // Times are on the game clock, which stands still in a pause.
+    double adshowenAt = -90;
+    double popUpTiming = 1;
+    int requestAt = 75;
+    /// 2 after an interstitial was shown, until the next is due.
+    int nextRotAdIs = 1;
+};
+
+/// A page tells the configuration service, when that exists, that it has opened.
+inline void reportPage(std::string_view page) {
+    if (gameConfigs::mee) gameConfigs::mee->runActions(page);
+}
+
+} // namespace ib

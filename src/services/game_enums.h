@@ -1,0 +1,14 @@
+// GameEnums: the service library's stored keys.
+#pragma once
+
+namespace ib {
+
+struct GameEnums {
+    /// The signed-in player's leaderboard score.
+    static constexpr const char* Distance = "Distanceata";
+    static constexpr const char* Coins = "CoinsEarned";
+    static constexpr const char* Keys = "Keys";
+    static constexpr const char* missionsUnlocked = "missionsUnlocked";
+};
+
+} // namespace ib

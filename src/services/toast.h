@@ -1,0 +1,48 @@
+// Toast: a short message that slides into view and out again, in any scene.
+#pragma once
+
+#include "platform/core/object.h"
+
+namespace ib {
+
+class Text;
+
+class Toast : public Component {
+public:
+    /// The panel's local y when it is out of view.
+    static constexpr float kRestY = -700;
+
+    Ref<Object> toastBox;
+    Ref<Text> toastMsg;
+    Ref<Object> updatePopUp;
+    Ref<Text> updateBtnText;
+    Ref<Object> exitPanel;
+
+    /// Null when there is none.
+    static Toast* Instance();
+
+    /// The message is localised here. The panel takes `seconds` to arrive, stays for one, and takes `seconds` to go.
+    void showToastMessage(std::string_view message, float seconds);
+    void hideToastMessage();
+    void checkVersion(std::string_view storeVersion);
+    void openUpdatePopup();
+    /// The exit panel's no button.
+    void no();
+
+private:
+    static inline Ref<Toast> instance_;
+
+    void created() override { object().keepAcrossScenes(); }
+
+    float timeToHide = 0;
+    bool isUpdatePopUpOpen = false;
+};
+
+inline void showToast(std::string_view message, float seconds = 1) {
+    if (Toast* toast = Toast::Instance()) toast->showToastMessage(message, seconds);
+}
+inline void showNoNetworkToast() {
+    showToast("please check your internet");
+}
+
+} // namespace ib

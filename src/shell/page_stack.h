@@ -1,0 +1,59 @@
+// The stack of open pages, and the back action that the back key and every close button share.
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/core/per_run.h"
+
+namespace ib {
+
+/// One in each scene that has pages.
+class BackNavController : public Component {
+public:
+    /// "_" and the name of each open page, in opening order.
+    static inline std::string& pageNavigationStr = perRun<std::string>();
+    static inline ObjectRefs& Totalobjs = perRun<ObjectRefs>();
+
+    /// Optional: the dimming that the scene's pages share.
+    Ref<Object> tintImage;
+
+    /// Makes a controller without a tint when the scene has none.
+    static BackNavController& Instance();
+    /// Closes the topmost page; with none open, takes the scene's own way back.
+    static void BackNavigationCheck();
+    /// Takes one page off the stack and sends it "backClose".
+    static void Trimstring(std::string pageName);
+    static void showTint();
+    static void hideTint();
+    /// The open pages' names, the topmost last.
+    static std::vector<std::string> openPages();
+
+    void Checklist(Object& page);
+
+private:
+    static inline Ref<BackNavController> _instance;
+    static inline Ref<Object> tintImageStatic;
+
+    void created() override;
+    void sceneLoaded() override;
+    void update() override;
+    Routine leaveResultPage(std::string pageName);
+};
+
+/// A page of the stack. It goes by its object's name, which holds no '_' and is no part of another page's name.
+class Page : public Component {
+public:
+    Page() { onMessage("backClose", &Page::backClose); }
+
+    /// Puts the page on the stack, unless it is there.
+    void UpdatePageStatus();
+    /// For the page's close button: the back action, so that the stack stays in step.
+    void Close() { BackNavController::BackNavigationCheck(); }
+    /// The back action has reached this page.
+    virtual void backClose() { object().hide(); }
+
+protected:
+    /// An override calls UpdatePageStatus itself.
+    void shown() override { UpdatePageStatus(); }
+};
+
+} // namespace ib
