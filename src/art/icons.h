@@ -1,0 +1,13 @@
+// Icons: the vector shapes in assets/icons, as pictures.
+#pragma once
+
+#include "platform/graphics/picture.h"
+
+namespace ib::art {
+
+/// Square, and white to be tinted unless the icon has colours of its own. It is drawn when a renderer first needs it.
+/// An unknown name is a fault.
+PicturePtr icon(std::string_view name);
+std::vector<std::string> iconNames();
+
+} // namespace ib::art
