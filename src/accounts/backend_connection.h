@@ -1,0 +1,44 @@
+// playfab_obj: the anonymous login at the game backend, kept across scenes.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/per_run.h"
+#include "platform/net/backend_client.h"
+
+namespace ib {
+
+class playfab_obj : public Component {
+public:
+    static inline Ref<playfab_obj> mee;
+    /// The player's backend id; empty until a login succeeds.
+    static inline std::string& PlayFabId = perRun<std::string>();
+    static inline std::vector<BackendFriend>& MyPlayfabFriends = perRun<std::vector<BackendFriend>>();
+
+    /// The setting "titleId".
+    static std::string PlayFabTitleId();
+    /// Ten characters, letters and digits in turn, from the game's random stream.
+    static std::string Generaterandomstr();
+    /// Drops spaces and the written-out escapes \t, \n and \r.
+    static std::string removeSplChars(std::string text);
+
+    /// Logs in as the nick name followed by this device's secret, and tries again a few times.
+    void Login();
+    void LoginWithFaceBook(const std::string& accessToken);
+    void LinkWithFaceBook(const std::string& accessToken);
+    /// What follows every login.
+    void getConnectPhotonAndGetWelcomeData();
+
+    void getMyFriendsFromPlayFab();
+    void addToMyFriends(const std::string& friendId);
+    void getPushTokensOfFrnds(const std::string& joinedIds);
+    void getIDsOfFriends();
+    void _UpdateUserData(const std::string& key, const std::string& data);
+
+private:
+    void created() override;
+    void retryLogin(const ServerError& error);
+
+    int loginErrors_ = 0; ///< In a row.
+};
+
+} // namespace ib
