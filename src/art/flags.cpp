@@ -67,7 +67,9 @@ Names translations(std::string_view language) {
         return std::size_t{value};
     };
     // A table entry is a length and an offset.
-    const auto text = [&](std::size_t entry) { return bytes.substr(std::min(word(entry + 4), bytes.size()), word(entry)); };
+    const auto text = [&](std::size_t entry) {
+        return bytes.substr(std::min(word(entry + 4), bytes.size()), word(entry));
+    };
 
     constexpr std::size_t kMagic = 0x950412de, kCount = 8, kSources = 12, kTargets = 16, kEntrySize = 8;
     Names names;

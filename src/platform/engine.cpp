@@ -2,14 +2,18 @@
 
 #include "platform/core/fault.h"
 #include "platform/core/per_run.h"
+#include "platform/net/network.h"
 
 namespace ib {
 
 Engine::Engine(const EngineOptions& options)
     : assets_(options.replacedAssets), dataFolder_(options.dataFolder),
-      preferences_(options.dataFolder / "preferences.db"), deviceClock_(options.clockStart), random_(options.seed) {
+      preferences_(options.dataFolder / "preferences.db"), deviceClock_(options.clockStart), random_(options.seed),
+      network_(std::make_unique<Network>()) {
     resetPerRunStatics();
 }
+
+Engine::~Engine() = default;
 
 void Engine::runFrame(float seconds) {
     frameClock_.advance(seconds);

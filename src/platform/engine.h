@@ -17,6 +17,8 @@
 
 namespace ib {
 
+struct Network;
+
 struct EngineOptions {
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
@@ -29,6 +31,7 @@ struct EngineOptions {
 class Engine : public Service<Engine> {
 public:
     explicit Engine(const EngineOptions& options);
+    ~Engine();
 
     void runFrame(float seconds);
 
@@ -53,6 +56,7 @@ private:
     tween::Player tweens_;
     Scenes scenes_;
     std::vector<std::weak_ptr<std::function<void()>>> deliveries_;
+    std::unique_ptr<Network> network_;
     World world_; ///< Last, so that components die while the services they hold on to are still there.
 };
 

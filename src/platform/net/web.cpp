@@ -5,7 +5,6 @@
 #include "platform/net/transfer.h"
 
 #include <arpa/inet.h>
-#include <fmt/format.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -171,15 +170,6 @@ void Web::deliver() {
         const WebCallback done = std::move(callbacks_.extract(answer.first).mapped());
         if (done) guarded([&] { done(answer.second); });
     }
-}
-
-std::string urlEncode(std::string_view text) {
-    std::string encoded;
-    for (const unsigned char byte : text) {
-        const bool plain = (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != text.npos;
-        encoded += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
-    }
-    return encoded;
 }
 
 bool isPrivateChannel(const std::string& url) {

@@ -67,8 +67,6 @@ inline Web& web() {
     return Web::current();
 }
 
-/// Percent-encodes a query value or one path segment.
-std::string urlEncode(std::string_view text);
 /// Whether secrets may go there: https, or http to this machine.
 bool isPrivateChannel(const std::string& url);
 
