@@ -42,8 +42,10 @@ struct Material {
     Vec2 textureOffset{};
     bool doubleSided = false;
     bool castsShadow = false;
-    bool receivesShadow = false;
+    bool receivesShadow = false; ///< For floors; whatever casts a shadow receives none.
     bool fogged = true;
+    /// Lower draws earlier, before distance is asked: a sky goes last among the opaque, a decal first among the blended.
+    int order = 0;
 };
 
 /// Where a Drawable hands its geometry for one camera's view.

@@ -1,0 +1,120 @@
+#include "desktop/gl.h"
+
+#include "platform/storage/assets.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace ib::gl {
+namespace {
+
+constexpr GLsizei kLongestMessage = 1024;
+
+void attachShader(GLuint program, GLenum kind, const std::string& path, const std::string& prelude) {
+    const std::string source =
+        "#version 300 es\nprecision highp float;\n" + prelude + "\n#line 1\n" + assets().read(path).value_or("");
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char message[kLongestMessage]{};
+    glGetShaderInfoLog(shader, kLongestMessage, nullptr, message);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(fmt::format("The shader {} is broken: {}", path, message));
+}
+
+} // namespace
+
+void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void buildMipmaps(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Geometry::bind() const {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+}
+
+void Geometry::addAttribute(int count, GLenum type, std::size_t stride, std::size_t offset) {
+    bind();
+    glEnableVertexAttribArray(attributes_);
+    glVertexAttribPointer(attributes_++, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+}
+
+void Geometry::draw(std::size_t firstIndex, std::size_t indexCount) const {
+    glBindVertexArray(layout_);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
+}
+
+void Destination::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+TextureTarget::TextureTarget(Size size) : size_(size) {
+    fillTexture(texture_, size, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    clear({});
+}
+
+SmoothTarget::SmoothTarget(Size size, GLenum format, int samples) : size_(size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color_, format, GL_COLOR_ATTACHMENT0);
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void SmoothTarget::resolveInto(const Destination& destination) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Program::Program(const std::string& name, const std::string& prelude) {
+    attachShader(name_, GL_VERTEX_SHADER, "shaders/" + name + ".vert", prelude);
+    attachShader(name_, GL_FRAGMENT_SHADER, "shaders/" + name + ".frag", prelude);
+    glLinkProgram(name_);
+    GLint linked = 0;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char message[kLongestMessage]{};
+    glGetProgramInfoLog(name_, kLongestMessage, nullptr, message);
+    throw std::runtime_error(fmt::format("The shaders {} do not fit together: {}", name, message));
+}
+
+GLint Program::operator[](std::string_view uniform) {
+    const auto [entry, added] = uniforms_.try_emplace(uniform);
+    if (added) entry->second = glGetUniformLocation(name_, uniform.data());
+    return entry->second;
+}
+
+} // namespace ib::gl

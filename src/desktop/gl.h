@@ -1,0 +1,122 @@
+// OpenGL ES objects that free themselves: buffers, textures, render targets and programs.
+#pragma once
+
+#include "platform/core/math.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace ib::gl {
+
+using Size = glm::ivec2;
+
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class Name {
+public:
+    Name() { Generate(1, &name_); }
+    ~Name() { Delete(1, &name_); }
+    Name(const Name&) = delete;
+    Name& operator=(const Name&) = delete;
+
+    operator GLuint() const { return name_; }
+
+private:
+    GLuint name_ = 0;
+};
+
+using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Texture = Name<glGenTextures, glDeleteTextures>;
+using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+
+/// Binds the texture and gives it RGBA pixels, or room for them.
+void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats = false);
+void buildMipmaps(const Texture& texture);
+void setEnabled(GLenum capability, bool enabled);
+/// Targets hold colour premultiplied by alpha; `color` is straight.
+void clear(Color color);
+
+/// Vertices and 32-bit indices.
+class Geometry {
+public:
+    /// Describes the next attribute of a vertex. Bytes are read as 0 to 1.
+    void addAttribute(int count, GLenum type, std::size_t stride, std::size_t offset);
+    template <class Vertices, class Indices>
+    void upload(const Vertices& vertices, const Indices& indices, GLenum usage) {
+        bind();
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof vertices[0], vertices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), usage);
+    }
+    void draw(std::size_t firstIndex, std::size_t indexCount) const;
+
+private:
+    void bind() const;
+
+    VertexArray layout_;
+    Buffer vertices_;
+    Buffer indices_;
+    GLuint attributes_ = 0;
+};
+
+/// Where a picture ends up.
+struct Destination {
+    GLuint framebuffer = 0; ///< 0 is the window.
+    Size size{};
+    GLenum format = GL_RGBA8;
+
+    /// A texture's first row is the picture's top; the window's is its bottom.
+    bool topRowFirst() const { return framebuffer != 0; }
+    void bind() const;
+};
+
+/// A texture to draw into.
+class TextureTarget {
+public:
+    explicit TextureTarget(Size size);
+
+    const Texture& texture() const { return texture_; }
+    Destination destination() const { return {framebuffer_, size_}; }
+
+private:
+    Texture texture_;
+    Framebuffer framebuffer_;
+    Size size_;
+};
+
+/// Colour and depth with several samples a pixel.
+class SmoothTarget {
+public:
+    SmoothTarget(Size size, GLenum format, int samples);
+
+    void bind() const { Destination{framebuffer_, size_}.bind(); }
+    void resolveInto(const Destination& destination) const;
+
+private:
+    Renderbuffer color_;
+    Renderbuffer depth_;
+    Framebuffer framebuffer_;
+    Size size_;
+};
+
+class Program {
+public:
+    /// From assets/shaders/NAME.vert and .frag, each after `prelude`. Throws with the compiler's message.
+    explicit Program(const std::string& name, const std::string& prelude = {});
+    ~Program() { glDeleteProgram(name_); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void use() const { glUseProgram(name_); }
+    /// `uniform` is a literal.
+    GLint operator[](std::string_view uniform);
+
+private:
+    GLuint name_ = glCreateProgram();
+    std::map<std::string_view, GLint> uniforms_;
+};
+
+} // namespace ib::gl

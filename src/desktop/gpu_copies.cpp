@@ -1,0 +1,105 @@
+#include "desktop/gpu_copies.h"
+
+#include "platform/core/fault.h"
+
+namespace ib {
+namespace {
+
+void upload(const gl::Texture& texture, const Picture& picture, bool repeats) {
+    std::vector<std::uint8_t> pixels = picture.pixels;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+    }
+    gl::fillTexture(texture, {picture.width, picture.height}, pixels.data(), repeats);
+    // A picture that changes is a sheet of glyphs, which are shown at their true size.
+    if (picture.revision == 0) gl::buildMipmaps(texture);
+}
+
+} // namespace
+
+Bounds Bounds::of(const Mesh& mesh) {
+    if (mesh.vertices.empty()) return {};
+    Vec3 low = mesh.vertices.front().position, high = low;
+    for (const Vertex& vertex : mesh.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return {(low + high) / 2.f, (high - low) / 2.f};
+}
+
+Bounds Bounds::transformed(const Mat4& matrix) const {
+    const glm::mat3 reach{glm::abs(Vec3{matrix[0]}), glm::abs(Vec3{matrix[1]}), glm::abs(Vec3{matrix[2]})};
+    return {matrix * Vec4{centre, 1}, reach * halfSize};
+}
+
+MeshGeometry::MeshGeometry() {
+    addAttribute(3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    addAttribute(3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    addAttribute(2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    addAttribute(4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    addAttribute(4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
+}
+
+template <class Source, class Copy>
+Copy& GpuCopies::Table<Source, Copy>::operator[](const std::shared_ptr<const Source>& source) {
+    // A new source may have taken a dead one's address.
+    const auto found = entries.find(source.get());
+    if (found != entries.end()) {
+        if (!found->second.source.expired()) return found->second.copy;
+        entries.erase(found);
+    }
+    Entry& added = entries[source.get()];
+    added.source = source;
+    return added.copy;
+}
+
+template <class Source, class Copy>
+void GpuCopies::Table<Source, Copy>::dropUnused() {
+    std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+const MeshCopy& GpuCopies::mesh(const MeshPtr& source) {
+    MeshCopy& copy = meshes_[source];
+    if (copy.indexCount != source->indices.size()) {
+        copy.geometry.upload(source->vertices, source->indices, GL_STATIC_DRAW);
+        copy.indexCount = source->indices.size();
+        copy.bounds = Bounds::of(*source);
+    }
+    return copy;
+}
+
+GLuint GpuCopies::texture(const PicturePtr& source) {
+    PictureCopy& copy = pictures_[source];
+    if (copy.drawn) return copy.drawn->texture();
+    if (copy.uploaded && copy.revision == source->revision) return *copy.uploaded;
+
+    PicturePtr painted = source;
+    if (source->pixels.empty() && source->painter) guarded([&] { painted = source->painter(); });
+    if (painted && !painted->pixels.empty()) {
+        copy.revision = source->revision;
+        upload(copy.uploaded.emplace(), *painted, source->repeats || painted->repeats);
+        return *copy.uploaded;
+    }
+
+    // Anything else starts out transparent.
+    const gl::TextureTarget& drawn = target(source);
+    if (painted && painted->stage) {
+        guarded([&] { drawStage_(painted->stage, drawn.destination()); });
+        gl::buildMipmaps(drawn.texture());
+    }
+    return drawn.texture();
+}
+
+const gl::TextureTarget& GpuCopies::target(const PicturePtr& source) {
+    PictureCopy& copy = pictures_[source];
+    return copy.drawn ? *copy.drawn : copy.drawn.emplace(glm::max(gl::Size{source->width, source->height}, 1));
+}
+
+void GpuCopies::dropUnused() {
+    meshes_.dropUnused();
+    pictures_.dropUnused();
+}
+
+} // namespace ib

@@ -1,0 +1,31 @@
+// Offscreen: the game's renderer with no display, for screenshots, contact sheets and measurements.
+#pragma once
+
+#include "platform/graphics/picture.h"
+
+namespace ib {
+
+/// One in a process at a time. It is made and used while an Engine exists, and may outlive it.
+class Offscreen {
+public:
+    /// Throws when the machine has no OpenGL ES 3.
+    Offscreen();
+    ~Offscreen();
+
+    /// The present frame, cameras and canvases, at the application's screen size.
+    std::shared_ptr<Picture> drawWorld();
+    /// The same, waiting until it is drawn but leaving the pixels where they are.
+    void drawWorldUnread();
+    /// The pixels of any picture: painted, staged, or a camera's target as last drawn.
+    std::shared_ptr<Picture> develop(const PicturePtr& picture);
+    /// A stage with a Camera, seen once.
+    std::shared_ptr<Picture> drawStill(int width, int height, Blueprint stage) {
+        return develop(stagedPicture(width, height, std::move(stage)));
+    }
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace ib

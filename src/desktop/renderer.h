@@ -1,0 +1,39 @@
+// Renderer: draws the world's cameras and canvases with the current OpenGL ES context.
+#pragma once
+
+#include "desktop/canvas_pass.h"
+#include "desktop/surface_pass.h"
+
+namespace ib {
+
+class Renderer {
+public:
+    Renderer();
+
+    void drawWorld(const gl::Destination& screen);
+    /// One picture, stretched over the destination.
+    void drawPicture(const PicturePtr& picture, const gl::Destination& destination);
+
+private:
+    struct Scratch {
+        std::optional<gl::SmoothTarget> target;
+        bool used = false;
+    };
+
+    void drawStage(const Blueprint& stage, const gl::Destination& destination);
+    /// The cameras with a target into it, then the others into `screen`, over `backdrop`.
+    void drawScenery(const Scenery& scenery, const gl::Destination& screen, Color backdrop);
+    void drawCameras(const Scenery& scenery, const std::vector<const Camera*>& cameras,
+                     const gl::Destination& destination, Color backdrop);
+    const gl::SmoothTarget& scratchFor(const gl::Destination& destination);
+    void dropUnused();
+
+    GpuCopies copies_;
+    SurfacePass surfaces_;
+    CanvasPass canvases_;
+    DrawList drawList_;
+    /// By width, height and format; kept while each frame uses them.
+    std::map<std::tuple<int, int, GLenum>, Scratch> scratch_;
+};
+
+} // namespace ib
