@@ -33,7 +33,7 @@ vec3 surroundings(vec3 ray, float gloss) {
     float above = clamp(ray.y * mix(1.2, 7.0, gloss) + 0.6, 0.0, 1.0);
     vec3 sky = mix(uHorizon.rgb * 1.6, uSky.rgb * 1.3, clamp(ray.y * 1.6, 0.0, 1.0));
     float lamps = clamp((0.2 - abs(ray.y - 0.62)) * mix(3.0, 12.0, gloss), 0.0, 1.0);
-    return mix(uGround.rgb + uHorizon.rgb * 0.45, sky, above) + uKeyColor.rgb * (lamps * 0.3 * gloss);
+    return mix(uGround.rgb + uHorizon.rgb * 0.45, sky, above) + uKeyColor.rgb * (lamps * 0.22 * gloss);
 }
 
 // A rational stand-in for pow(x, power).
@@ -59,16 +59,14 @@ vec3 shade(vec3 albedo, float keyShare) {
     vec3 reflectance = mix(vec3(0.015 + 0.05 * gloss), albedo, metal);
     float glint = max(dot(mirrored, uKeyDirection.xyz), 0.0);
     float highlight = lobe(glint, 1.5 + 26.0 * gloss * gloss * gloss) * (0.3 + 3.2 * gloss * gloss);
-    light += key * mix(reflectance * 1.8, reflectance * 0.6, metal) * (highlight * clamp(toKey * 5.0, 0.0, 1.0));
+    light += key * mix(reflectance * 2.4, reflectance * 0.6, metal) * (highlight * clamp(toKey * 5.0, 0.0, 1.0));
     light += surroundings(mirrored, gloss) * (reflectance + fresnel * 0.3 * gloss) * open;
 
     vec3 rims = uRimColor[0].rgb * max(dot(normal, uRimDirection[0].xyz), 0.0) +
                 uRimColor[1].rgb * max(dot(normal, uRimDirection[1].xyz), 0.0);
-    light += rims * (albedo * 0.6 + 0.12 + 0.25 * gloss) * (edge * edge * 1.3 * open);
+    light += rims * (albedo * 0.6 + 0.12 + 0.25 * gloss) * (edge * (0.25 + edge) * 1.4 * open);
 
-    // The brightest glow burns towards white, as a lamp does on film.
-    float peak = max(albedo.r, max(albedo.g, albedo.b));
-    return toScreen(mix(light, (albedo + peak * 0.06) * kGlow, vFinish.z));
+    return toScreen(light);
 }
 #endif
 
@@ -89,7 +87,8 @@ void main() {
     coverage = texel.a;
 #endif
 #ifdef LIT
-    color.rgb = shade(toLinear(color.rgb / max(coverage, 0.004)), 1.0 - shadow) * coverage;
+    vec3 paint = color.rgb / max(coverage, 0.004);
+    color.rgb = mix(shade(toLinear(paint), 1.0 - shadow), glowing(paint), vFinish.z) * coverage;
 #endif
 #ifdef SHELL
     float edge = 1.0 - abs(dot(normalize(vNormal), normalize(vToEye)));

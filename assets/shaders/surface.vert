@@ -49,12 +49,12 @@ void main() {
     vec3 albedo = toLinear(vColor.rgb);
     vec3 rims = uRimColor[0].rgb * max(dot(normal, uRimDirection[0].xyz), 0.0) +
                 uRimColor[1].rgb * max(dot(normal, uRimDirection[1].xyz), 0.0);
-    vec3 fill = (skyLight(normal) + rims * 0.08) * aFinish.w + aFinish.z * kGlow;
+    vec3 fill = (skyLight(normal) + rims * 0.08) * aFinish.w;
     vec3 key = uKeyColor.rgb * max(dot(normal, uKeyDirection.xyz), 0.0) * kDiffuse * aFinish.w;
-    vColor.rgb = toScreen(albedo * (fill + key));
 #ifdef SHADOWED
-    vColorInShadow = toScreen(albedo * fill * kFillInShadow);
+    vColorInShadow = mix(toScreen(albedo * (fill + key * 0.1) * kFillInShadow), glowing(vColor.rgb), aFinish.z);
 #endif
+    vColor.rgb = mix(toScreen(albedo * (fill + key)), glowing(vColor.rgb), aFinish.z);
 #endif
 #ifdef TEXTURED
     vUv = aUv + uTextureOffset;

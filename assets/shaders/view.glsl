@@ -16,7 +16,6 @@ layout(std140) uniform View {
 };
 
 const float kDiffuse = 0.42;
-const float kGlow = 2.6;
 const float kFillInShadow = 0.55;
 
 // A gamma of 2 stands in for sRGB: it costs one multiplication in and one root out.
@@ -28,6 +27,11 @@ vec3 toLinear(vec3 color) {
 vec3 toScreen(vec3 light) {
     vec3 x = light * uExposure.x;
     return sqrt(min(x * (x * 1.12 + 0.07) / (x * (x + 0.5) + 0.11), 1.0));
+}
+
+// What glows skips the curve, which would wash its colour out.
+vec3 glowing(vec3 color) {
+    return min(color * 1.2, 1.0);
 }
 
 vec3 skyLight(vec3 normal) {
