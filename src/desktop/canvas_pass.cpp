@@ -4,7 +4,9 @@ namespace ib {
 namespace {
 
 void clipTo(const Rect& clip, const gl::Destination& destination) {
-    const auto toPixel = [&](Vec2 point) { return gl::Size{glm::round(glm::clamp(point, {}, Vec2{destination.size}))}; };
+    const auto toPixel = [&](Vec2 point) {
+        return gl::Size{glm::round(glm::clamp(point, {}, Vec2{destination.size}))};
+    };
     const gl::Size low = toPixel(clip.min), high = glm::max(low, toPixel(clip.max));
     gl::setEnabled(GL_SCISSOR_TEST, high - low != destination.size);
     glScissor(low.x, destination.topRowFirst() ? low.y : destination.size.y - high.y, high.x - low.x, high.y - low.y);

@@ -10,7 +10,8 @@ void upload(const gl::Texture& texture, const Picture& picture, bool repeats) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 255) continue;
-        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            pixels[channel] = (pixels[channel] * alpha + 127) / 255;
     }
     gl::fillTexture(texture, {picture.width, picture.height}, pixels.data(), repeats);
     // A picture that changes is a sheet of glyphs, which are shown at their true size.

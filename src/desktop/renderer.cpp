@@ -28,7 +28,8 @@ void Renderer::drawWorld(const gl::Destination& screen) {
 
 void Renderer::drawPicture(const PicturePtr& picture, const gl::Destination& destination) {
     const Vec2 size{destination.size};
-    DrawList list{.indices = {0, 1, 2, 2, 1, 3}, .batches = {{.picture = picture, .clip = {{}, size}, .indexCount = 6}}};
+    DrawList list{.indices = {0, 1, 2, 2, 1, 3},
+                  .batches = {{.picture = picture, .clip = {{}, size}, .indexCount = 6}}};
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) list.vertices.push_back({corner * size, corner});
     canvases_.draw(list, destination, copies_);
     dropUnused();
@@ -59,7 +60,8 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
     std::list<View> views;
     for (const Camera* camera : cameras) {
         backdrop = camera->background.value_or(backdrop);
-        const View& view = views.emplace_back(scenery, *camera, float(destination.size.x) / destination.size.y, copies_);
+        const View& view =
+            views.emplace_back(scenery, *camera, float(destination.size.x) / destination.size.y, copies_);
         if (view.items.empty()) views.pop_back();
     }
     if (views.empty()) {

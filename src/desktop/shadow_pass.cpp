@@ -25,7 +25,9 @@ Mat4 ShadowPass::fitAround(const View& view) {
 }
 
 std::optional<Mat4> ShadowPass::draw(const View& view) {
-    const auto receives = [](const View::Item& item) { return item.material.receivesShadow && !item.material.castsShadow; };
+    const auto receives = [](const View::Item& item) {
+        return item.material.receivesShadow && !item.material.castsShadow;
+    };
     if (view.casters.empty() || std::ranges::none_of(view.items, receives)) return std::nullopt;
     const Mat4 toMask = fitAround(view);
 

@@ -72,7 +72,8 @@ void View::draw(const MeshPtr& mesh, const Material& material, const Mat4& world
 }
 
 void View::drawTransient(const Mesh& mesh, const Material& material, Color tint) {
-    if (!add({nullptr, transient.indices.size(), mesh.indices.size(), material, Mat4{1}, Bounds::of(mesh)}, tint)) return;
+    if (!add({nullptr, transient.indices.size(), mesh.indices.size(), material, Mat4{1}, Bounds::of(mesh)}, tint))
+        return;
     for (const std::uint32_t index : mesh.indices) transient.indices.push_back(index + transient.vertices.size());
     transient.vertices.insert(transient.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
 }

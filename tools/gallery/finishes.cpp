@@ -10,7 +10,8 @@ MeshPtr ball(glm::u8vec4 finish) {
     constexpr std::uint32_t kSteps = 24;
     Mesh mesh;
     for (std::uint32_t i = 0; i < (kSteps + 1) * (kSteps + 1); ++i) {
-        const Vec3 at = fromEuler({i / (kSteps + 1) * 180.f / kSteps, i % (kSteps + 1) * 360.f / kSteps, 0}) * Vec3{0, 1, 0};
+        const Vec3 at =
+            fromEuler({i / (kSteps + 1) * 180.f / kSteps, i % (kSteps + 1) * 360.f / kSteps, 0}) * Vec3{0, 1, 0};
         mesh.vertices.push_back({.position = at * 0.45f, .normal = at, .finish = finish});
         if (i / (kSteps + 1) == kSteps || i % (kSteps + 1) == kSteps) continue;
         mesh.indices.insert(mesh.indices.end(), {i, i + kSteps + 1, i + 1, i + 1, i + kSteps + 1, i + kSteps + 2});
@@ -29,7 +30,8 @@ void buildRange(Object& stage) {
     const std::array colors{0x1d4fd8, 0xd02a20, 0xf0c020, 0xe8e8e8, 0x24262b, 0x9aa3ad};
     for (int column = 0; column < std::ssize(colors); ++column) {
         const int gloss = 255 - column * 30;
-        const std::array<glm::u8vec4, 3> finishes{{{0, gloss, 0, 255}, {255, gloss, 0, 255}, {0, 60, column % 2 * 255, 255}}};
+        const std::array<glm::u8vec4, 3> finishes{
+            {{0, gloss, 0, 255}, {255, gloss, 0, 255}, {0, 60, column % 2 * 255, 255}}};
         for (int row = 0; row < std::ssize(finishes); ++row) {
             stage.addChild("Ball", {column - 2.5f, row + 0.45f, 0})
                 .add<MeshView>(ball(finishes[row]), Material{.color = rgb(colors[column]), .castsShadow = true});
@@ -37,7 +39,8 @@ void buildRange(Object& stage) {
     }
 }
 
-const Sheet kFinishes("finishes", [](Gallery& gallery) { gallery.save("finishes", stagedPicture(1280, 720, buildRange)); });
+const Sheet kFinishes("finishes",
+                      [](Gallery& gallery) { gallery.save("finishes", stagedPicture(1280, 720, buildRange)); });
 
 } // namespace
 } // namespace ib::tools

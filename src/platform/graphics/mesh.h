@@ -44,7 +44,8 @@ struct Material {
     bool castsShadow = false;
     bool receivesShadow = false; ///< For floors; whatever casts a shadow receives none.
     bool fogged = true;
-    /// Lower draws earlier, before distance is asked: a sky goes last among the opaque, a decal first among the blended.
+    /// Lower draws earlier, before distance is asked: a sky goes last among the opaque, a decal first among the
+    /// blended.
     int order = 0;
 };
 

@@ -26,7 +26,8 @@ struct Flight {
         const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
         Vec3 position = start + velocity * coasted + emitter.gravity * (fallen * scale);
         if (emitter.sway > 0) {
-            position += Vec3{std::sin(phase + 1.7f * age), 0, std::cos(2 * phase + 1.3f * age)} * (emitter.sway * scale);
+            position +=
+                Vec3{std::sin(phase + 1.7f * age), 0, std::cos(2 * phase + 1.3f * age)} * (emitter.sway * scale);
         }
         if (emitter.floor && position.y < *emitter.floor) position.y = glm::mix(*emitter.floor, position.y, -kBounce);
         return position;
@@ -37,7 +38,8 @@ Flight launch(const Emitter& emitter, const Mat4& world, Random& random) {
     const float rim = std::cos(glm::radians(emitter.spread));
     const float along = emitter.hollow ? rim : random.decimal(rim, 1);
     const float across = std::sqrt(std::max(1 - along * along, 0.f)), around = random.decimal(0, kTurn);
-    const Vec3 way = lookRotation(emitter.direction) * Vec3{across * std::cos(around), across * std::sin(around), along};
+    const Vec3 way =
+        lookRotation(emitter.direction) * Vec3{across * std::cos(around), across * std::sin(around), along};
     const Vec3 inBox{random.decimal(-1, 1), random.decimal(-1, 1), random.decimal(-1, 1)};
     return {emitter, world * Vec4{emitter.offset + emitter.box * inBox + way * emitter.radius, 1},
             world * Vec4{way * random.decimal(emitter.speed.x, emitter.speed.y), 0}, glm::length(Vec3{world[0]}),
@@ -65,7 +67,8 @@ void addParticle(Mesh& mesh, const Emitter& emitter, float age, Random random, c
         const Vec3 path = position - flight.at(std::max(age - emitter.streak, 0.f));
         const Vec3 side = glm::cross(path, queue.eye - position);
         if (glm::dot(side, side) > 1e-10f) {
-            addQuad(mesh, position - path / 2.f, glm::normalize(side) * half, path / 2.f + glm::normalize(path) * half, color);
+            addQuad(mesh, position - path / 2.f, glm::normalize(side) * half, path / 2.f + glm::normalize(path) * half,
+                    color);
             return;
         }
     }

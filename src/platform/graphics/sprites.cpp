@@ -23,7 +23,8 @@ float opacity(Sprite sprite, Vec2 at) {
         return glow * inside + inside * std::max(std::exp(-45 * std::abs(at.y)), 0.6f * std::exp(-60 * std::abs(at.x)));
     case Sprite::Ring: return std::pow(std::min(radius / 0.88f, 1.f), 7.f) * glm::smoothstep(0.f, 0.12f, inside);
     case Sprite::Smoke: {
-        const float lumps = std::sin(5 * at.x + 2 * std::sin(4 * at.y + 1)) * std::sin(6 * at.y + 2 * std::sin(3 * at.x));
+        const float lumps =
+            std::sin(5 * at.x + 2 * std::sin(4 * at.y + 1)) * std::sin(6 * at.y + 2 * std::sin(3 * at.x));
         return glm::smoothstep(0.f, 0.9f, inside * (1 + 0.3f * lumps)) * 0.85f;
     }
     case Sprite::Burst: {

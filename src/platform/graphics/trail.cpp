@@ -26,7 +26,8 @@ void Trail::draw(DrawQueue& queue, const Mat4&, Color tint) const {
     Mesh ribbon;
     for (std::uint32_t i = 0; i < points_.size(); ++i) {
         const Point& point = points_[i];
-        const Vec3 along = points_[i == 0 ? 0 : i - 1].position - points_[std::min<std::size_t>(i + 1, points_.size() - 1)].position;
+        const Vec3 along =
+            points_[i == 0 ? 0 : i - 1].position - points_[std::min<std::size_t>(i + 1, points_.size() - 1)].position;
         const Vec3 across = glm::cross(along, queue.eye - point.position);
         const float left = std::max(1 - float(frameClock().time() - point.time) / seconds, 0.f);
         const Vec3 side = across * (width / 2 * (0.3f + 0.7f * left) / std::max(glm::length(across), 1e-6f));
