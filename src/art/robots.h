@@ -41,7 +41,7 @@ PicturePtr robotPortrait(int slot);
 PicturePtr robotFigure(int slot);
 /// The cup of tournament 0 to 4, 256 x 256.
 PicturePtr cupPicture(int tournament);
-inline constexpr int kBadgeCount = 10;
+inline constexpr int kBadgeCount = 7;
 /// Rank 0 is the humblest; ranks past the last get the last. 192 x 192.
 PicturePtr badgePicture(int rank);
 

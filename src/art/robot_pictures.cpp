@@ -1,0 +1,98 @@
+#include "art/robots.h"
+
+#include "art/shape_kit.h"
+#include "platform/core/per_run.h"
+#include "platform/graphics/camera.h"
+
+#include <algorithm>
+
+namespace ib::art {
+namespace {
+
+constexpr int kCupCount = 5;
+constexpr float kFieldOfView = 24;
+/// Facing the camera, and turned towards the picture's right.
+constexpr float kThreeQuarterYaw = 154;
+
+auto& portraits = perRun<std::array<PicturePtr, kSlotCount>>();
+auto& figures = perRun<std::array<PicturePtr, kSlotCount>>();
+auto& cups = perRun<std::array<PicturePtr, kCupCount>>();
+auto& badges = perRun<std::array<PicturePtr, kBadgeCount>>();
+
+/// Lights the stage and frames `height` world units around `centre`, looking down by `pitch`.
+void photograph(Object& stage, Vec3 centre, float height, float pitch) {
+    stage.add<Lighting>(LightRig{.key = {{0.25f, 0.65f, -0.75f}, rgb(0xfff0dc), 2.6f},
+                                 .sky = rgb(0xb4c4dc),
+                                 .horizon = rgb(0x6a7488),
+                                 .ground = rgb(0x34343c),
+                                 .fogStart = 50});
+    const Quat aim = fromEuler({pitch, 0, 0});
+    const float distance = height / 2 / std::tan(glm::radians(kFieldOfView / 2));
+    Object& eye = stage.addChild("Camera", centre - aim * Vec3{0, 0, distance});
+    eye.localRotation = aim;
+    auto& camera = eye.add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.background = Color{};
+}
+
+RobotBody standRobot(Object& stage, int slot) {
+    Object& model = stage.addChild("Robot");
+    model.localRotation = fromEuler({0, kThreeQuarterYaw, 0});
+    const RobotBody body = buildRobot(model, slot);
+    poseOnGuard(body);
+    return body;
+}
+
+void stagePortrait(Object& stage, int slot) {
+    const RobotBody body = standRobot(stage, slot);
+    const float head = body.proportions.head;
+    const Vec3 face = stage.toLocal(body.bones[Head]->toWorld({0, head * 0.38f, 0.03f}));
+    photograph(stage, face, 0.42f + head * 1.5f, 4);
+}
+
+void stageFigure(Object& stage, int slot) {
+    standRobot(stage, slot);
+    photograph(stage, {0.06f, 1.3f, 0}, 3.05f, 2);
+}
+
+/// Trophies are drawn to fill a square 100 across, about its centre.
+void stageTrophy(Object& stage, std::string_view kind, int index, float pitch) {
+    readAsset("robots/trophies.json", [&](const AssetField& file) {
+        const AssetField trophy = file[kind].items(index + 1)[index];
+        ShapeKit kit;
+        kit.learn(file);
+        kit.learn(trophy);
+        Object& model = stage.addChild("Trophy");
+        model.localRotation = fromEuler({0, 172, 0});
+        model.add<MeshView>(std::make_shared<const Mesh>(
+            kit.build(trophy["parts"], {.unit = 0.01f, .weathering = {.creviceReach = 0.02f, .gradient = 0.15f}})));
+    });
+    photograph(stage, {}, 1.08f, pitch);
+}
+
+template <std::size_t N>
+PicturePtr pictureOf(std::array<PicturePtr, N>& cache, int index, glm::ivec2 size, void (*build)(Object&, int)) {
+    index = std::clamp(index, 0, int(N) - 1);
+    if (!cache[index]) cache[index] = stagedPicture(size.x, size.y, [=](Object& stage) { build(stage, index); });
+    return cache[index];
+}
+
+} // namespace
+
+PicturePtr robotPortrait(int slot) {
+    return pictureOf(portraits, slot, {256, 256}, stagePortrait);
+}
+
+PicturePtr robotFigure(int slot) {
+    return pictureOf(figures, slot, {384, 512}, stageFigure);
+}
+
+PicturePtr cupPicture(int tournament) {
+    return pictureOf(cups, tournament, {256, 256}, [](Object& stage, int cup) { stageTrophy(stage, "cups", cup, 10); });
+}
+
+PicturePtr badgePicture(int rank) {
+    return pictureOf(badges, rank, {192, 192}, [](Object& stage, int badge) { stageTrophy(stage, "badges", badge, 4); });
+}
+
+} // namespace ib::art

@@ -1,0 +1,155 @@
+#include "art/robots.h"
+
+#include "art/shape_kit.h"
+#include "platform/core/per_run.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ib::art {
+namespace {
+
+/// Robot files are in hundredths of a world unit.
+constexpr float kUnit = 0.01f;
+constexpr std::array<float, kModeCount> kWearByMode{1, 0.12f, 0};
+
+struct RobotModel {
+    Proportions proportions;
+    Color accent = rgb(0x2fd4ff);
+    PerBone<MeshPtr> meshes;
+};
+
+auto& models = perRun<std::array<std::shared_ptr<const RobotModel>, kSlotCount>>();
+
+Proportions readProportions(const AssetField& field) {
+    using P = Proportions;
+    static const std::map<std::string, float P::*> lengths{
+        {"ankle", &P::ankle}, {"shin", &P::shin}, {"thigh", &P::thigh}, {"hipWidth", &P::hipWidth},
+        {"waist", &P::waist}, {"spine", &P::spine}, {"shoulderHeight", &P::shoulderHeight},
+        {"shoulderWidth", &P::shoulderWidth}, {"neckHeight", &P::neckHeight}, {"neckForward", &P::neckForward},
+        {"neck", &P::neck}, {"head", &P::head}, {"upperArm", &P::upperArm}, {"forearm", &P::forearm},
+        {"fist", &P::fist}, {"toe", &P::toe}, {"heel", &P::heel}, {"chestDepth", &P::chestDepth},
+        {"backDepth", &P::backDepth}};
+    static const std::map<std::string, float P::*> bearing{
+        {"stance", &P::stance}, {"crouch", &P::crouch}, {"hunch", &P::hunch}, {"weight", &P::weight}};
+
+    Proportions proportions;
+    for (const auto& [name, value] : field.members()) {
+        if (lengths.contains(name)) {
+            proportions.*lengths.at(name) = value.number() * kUnit;
+        } else if (bearing.contains(name)) {
+            proportions.*bearing.at(name) = value.number();
+        } else {
+            value.fail("unknown measure");
+        }
+    }
+    return proportions;
+}
+
+/// "Forearm" for either forearm.
+std::string_view pairName(int bone) {
+    const std::string_view name = kBoneNames[bone];
+    return bone < ShoulderL ? name : name.substr(0, name.size() - 1);
+}
+
+void checkBoneNames(const AssetField& bones) {
+    std::vector<std::string_view> known(kBoneNames.begin(), kBoneNames.end());
+    for (int bone = ShoulderL; bone < kBoneCount; ++bone) known.push_back(pairName(bone));
+    bones.allowOnly(known);
+}
+
+/// Limbs are drawn as right ones, under the pair's name or, where the two differ, each under its own.
+PerBone<MeshPtr> buildMeshes(const AssetField& bones, const ShapeKit& kit, int mode) {
+    checkBoneNames(bones);
+    const ShapeOptions options{kUnit, mode, {.creviceReach = 0.05f, .gradient = 0.2f, .wear = kWearByMode[mode]}};
+    std::map<std::string_view, Mesh> built;
+    PerBone<MeshPtr> meshes;
+    for (int bone = 0; bone < kBoneCount; ++bone) {
+        const std::string_view name = bones.has(kBoneNames[bone]) ? kBoneNames[bone] : pairName(bone);
+        if (!built.contains(name)) built[name] = kit.build(bones[name], options);
+        const bool left = kBoneNames[bone].ends_with('L');
+        meshes[bone] = std::make_shared<const Mesh>(left ? mirrored(built[name]) : built[name]);
+    }
+    return meshes;
+}
+
+RobotModel readModel(int robot, int mode) {
+    std::string name(kRobotNames[robot]);
+    name[0] = char(std::tolower(name[0]));
+    const AssetField shared = AssetField::open("robots/shared.json");
+    const AssetField file = AssetField::open("robots/" + name + ".json");
+
+    ShapeKit kit;
+    kit.learn(shared);
+    kit.learn(file);
+    for (const AssetField& source : {shared, file}) {
+        if (const auto modes = source.find("modes")) kit.learn(modes->items(kModeCount)[mode]);
+    }
+    return {readProportions(file["proportions"]), kit.paint("glow", file).color, buildMeshes(file["bones"], kit, mode)};
+}
+
+/// A robot whose file is broken borrows the first robot's body, so that its fights can still be played.
+const RobotModel& modelOf(int slot) {
+    slot = std::clamp(slot, 0, kSlotCount - 1);
+    if (!models[slot]) {
+        const int robot = slot / kModeCount, mode = slot % kModeCount;
+        RobotModel model;
+        if (!reportingAssetErrors([&] { model = readModel(robot, mode); }) && robot != 0) model = modelOf(mode);
+        models[slot] = std::make_shared<const RobotModel>(std::move(model));
+    }
+    return *models[slot];
+}
+
+} // namespace
+
+RobotBody buildRobot(Object& model, int slot) {
+    const RobotModel& source = modelOf(slot);
+    RobotBody body{.proportions = source.proportions};
+    for (int bone = 0; bone < kBoneCount; ++bone) {
+        Object& parent = kBoneParents[bone] == kNoBone ? model : *body.bones[kBoneParents[bone]];
+        body.bones[bone] = &parent.addChild(std::string(kBoneNames[bone]), source.proportions.restPosition(bone));
+        body.bones[bone]->add<MeshView>(source.meshes[bone], Material{.castsShadow = true});
+    }
+    return body;
+}
+
+void prepareRobot(int slot) {
+    modelOf(slot);
+}
+
+const Proportions& robotProportions(int slot) {
+    return modelOf(slot).proportions;
+}
+
+Color robotAccent(int slot) {
+    return modelOf(slot).accent;
+}
+
+void poseOnGuard(const RobotBody& body) {
+    const Proportions& measures = body.proportions;
+    const auto turn = [&](Bone bone, Vec3 degrees) { body.bones[bone]->localRotation = fromEuler(degrees); };
+    turn(Waist, {measures.hunch * 0.4f, 4, 0});
+    turn(Chest, {measures.hunch * 0.6f, 6, 0});
+    turn(Head, {5 - measures.hunch, -8, 0});
+    turn(ShoulderL, {-6, 0, -5});
+    turn(UpperArmL, {-16, -4, -14});
+    turn(ForearmL, {-88, 0, 0});
+    turn(ShoulderR, {0, 0, 5});
+    turn(UpperArmR, {4, 4, 16});
+    turn(ForearmR, {-100, 0, 0});
+
+    // Both legs bend alike and mirror each other's splay, so that both soles meet the floor.
+    const float bend = 10 + 20 * measures.crouch, splay = 11 * measures.stance;
+    for (const auto& [thigh, side] : {std::pair{ThighL, -1.f}, std::pair{ThighR, 1.f}}) {
+        const Quat toesOut = fromEuler({0, 14 * side, 0});
+        const Quat hip = toesOut * fromEuler({0, 0, splay * side}) * fromEuler({-bend, 0, 0});
+        const Quat knee = fromEuler({2 * bend, 0, 0});
+        body.bones[thigh]->localRotation = hip;
+        body.bones[thigh + 1]->localRotation = knee;
+        body.bones[thigh + 2]->localRotation = glm::inverse(hip * knee) * toesOut;
+    }
+    const float drop = (measures.thigh + measures.shin) * std::cos(glm::radians(bend)) * std::cos(glm::radians(splay));
+    body.bones[Pelvis]->localPosition.y = measures.ankle + drop;
+}
+
+} // namespace ib::art
