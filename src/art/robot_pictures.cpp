@@ -92,7 +92,8 @@ PicturePtr cupPicture(int tournament) {
 }
 
 PicturePtr badgePicture(int rank) {
-    return pictureOf(badges, rank, {192, 192}, [](Object& stage, int badge) { stageTrophy(stage, "badges", badge, 4); });
+    return pictureOf(badges, rank, {192, 192},
+                     [](Object& stage, int badge) { stageTrophy(stage, "badges", badge, 4); });
 }
 
 } // namespace ib::art

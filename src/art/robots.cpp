@@ -23,13 +23,25 @@ auto& models = perRun<std::array<std::shared_ptr<const RobotModel>, kSlotCount>>
 
 Proportions readProportions(const AssetField& field) {
     using P = Proportions;
-    static const std::map<std::string, float P::*> lengths{
-        {"ankle", &P::ankle}, {"shin", &P::shin}, {"thigh", &P::thigh}, {"hipWidth", &P::hipWidth},
-        {"waist", &P::waist}, {"spine", &P::spine}, {"shoulderHeight", &P::shoulderHeight},
-        {"shoulderWidth", &P::shoulderWidth}, {"neckHeight", &P::neckHeight}, {"neckForward", &P::neckForward},
-        {"neck", &P::neck}, {"head", &P::head}, {"upperArm", &P::upperArm}, {"forearm", &P::forearm},
-        {"fist", &P::fist}, {"toe", &P::toe}, {"heel", &P::heel}, {"chestDepth", &P::chestDepth},
-        {"backDepth", &P::backDepth}};
+    static const std::map<std::string, float P::*> lengths{{"ankle", &P::ankle},
+                                                           {"shin", &P::shin},
+                                                           {"thigh", &P::thigh},
+                                                           {"hipWidth", &P::hipWidth},
+                                                           {"waist", &P::waist},
+                                                           {"spine", &P::spine},
+                                                           {"shoulderHeight", &P::shoulderHeight},
+                                                           {"shoulderWidth", &P::shoulderWidth},
+                                                           {"neckHeight", &P::neckHeight},
+                                                           {"neckForward", &P::neckForward},
+                                                           {"neck", &P::neck},
+                                                           {"head", &P::head},
+                                                           {"upperArm", &P::upperArm},
+                                                           {"forearm", &P::forearm},
+                                                           {"fist", &P::fist},
+                                                           {"toe", &P::toe},
+                                                           {"heel", &P::heel},
+                                                           {"chestDepth", &P::chestDepth},
+                                                           {"backDepth", &P::backDepth}};
     static const std::map<std::string, float P::*> bearing{
         {"stance", &P::stance}, {"crouch", &P::crouch}, {"hunch", &P::hunch}, {"weight", &P::weight}};
 

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kDeepestNesting = 12;
 constexpr std::size_t kMostCopies = 20'000;
-constexpr std::string_view kPartFields[]{"parts", "use",    "with",  "scale",  "axis",   "turn",        "at",   "row",
-                                         "about", "around", "paint", "mirror", "stripe", "stripeWidth", "from", "until"};
+constexpr std::string_view kPartFields[]{"parts",  "use",         "with",  "scale",  "axis",  "turn",
+                                         "at",     "row",         "about", "around", "paint", "mirror",
+                                         "stripe", "stripeWidth", "from",  "until"};
 constexpr std::string_view kPaintFields[]{"color", "metal", "gloss", "glow"};
 
 using Placements = std::vector<Mat4>;
@@ -31,7 +32,7 @@ Vec3 axisNamed(char name, const AssetField& where) {
 }
 
 Quat readAxis(const AssetField& field) {
-    static const std::map<std::string, Vec3> turns{{"x", {0, 0, -90}}, {"-x", {0, 0, 90}}, {"y", {}},
+    static const std::map<std::string, Vec3> turns{{"x", {0, 0, -90}},  {"-x", {0, 0, 90}}, {"y", {}},
                                                    {"-y", {0, 0, 180}}, {"z", {90, 0, 0}},  {"-z", {-90, 0, 0}}};
     const auto turn = turns.find(field.text());
     if (turn == turns.end()) field.fail("expected x, y, z, -x, -y or -z");
@@ -63,7 +64,8 @@ Placements readFan(const AssetField& fan, Vec3 axis) {
     const float step = v.size() > 1 ? v[1] : 360.f / float(count);
     const float first = v.size() > 1 ? -step * float(count - 1) / 2 : 0;
     Placements turns;
-    for (int i = 0; i < count; ++i) turns.push_back(glm::mat4_cast(glm::angleAxis(glm::radians(first + step * float(i)), axis)));
+    for (int i = 0; i < count; ++i)
+        turns.push_back(glm::mat4_cast(glm::angleAxis(glm::radians(first + step * float(i)), axis)));
     return turns;
 }
 

@@ -67,8 +67,10 @@ Solid lathe(const AssetField& value, const AssetField& part) {
 Solid cylinder(const AssetField& value, const AssetField& part) {
     const float radius = value.vec2().x, top = value.vec2().y / 2, bevel = part.number("bevel", 0);
     if (bevel <= 0) return turned(std::array<Vec2, 2>{{{radius, -top}, {radius, top}}}, part, 10);
-    return turned(std::array<Vec2, 4>{{{radius - bevel, -top}, {radius, bevel - top}, {radius, top - bevel}, {radius - bevel, top}}},
-                  part, 10);
+    return turned(
+        std::array<Vec2, 4>{
+            {{radius - bevel, -top}, {radius, bevel - top}, {radius, top - bevel}, {radius - bevel, top}}},
+        part, 10);
 }
 
 Solid cone(const AssetField& value, const AssetField& part) {
@@ -171,8 +173,8 @@ struct Shape {
     Solid (*read)(const AssetField& value, const AssetField& part);
 };
 
-constexpr Shape kShapes[]{{"box", box},   {"block", block}, {"hull", hull}, {"lathe", lathe},   {"cylinder", cylinder},
-                          {"cone", cone}, {"ball", ball},   {"dome", dome}, {"ring", ring},     {"plate", plate},
+constexpr Shape kShapes[]{{"box", box},   {"block", block}, {"hull", hull}, {"lathe", lathe},  {"cylinder", cylinder},
+                          {"cone", cone}, {"ball", ball},   {"dome", dome}, {"ring", ring},    {"plate", plate},
                           {"fin", fin},   {"tube", tube},   {"vent", vent}, {"piston", piston}};
 constexpr std::string_view kOptions[]{"bevel", "cut",  "taper", "lean",      "sides",  "arc",   "twist",
                                       "flute", "loop", "depth", "symmetric", "radius", "curve", "crease"};

@@ -42,9 +42,9 @@ Solid makeHull(std::span<const Section> sections, float bevel, float cut);
 
 struct Sweep {
     int sides = 10;
-    float arc = 360; ///< Centred on +z.
-    float twist = 0; ///< Degrees from one profile point to the next.
-    float flute = 0; ///< Share of the radius by which every second side is sunk: gears, drills.
+    float arc = 360;   ///< Centred on +z.
+    float twist = 0;   ///< Degrees from one profile point to the next.
+    float flute = 0;   ///< Share of the radius by which every second side is sunk: gears, drills.
     bool loop = false; ///< The profile is a closed outline, as of a ring; otherwise its ends are capped.
 };
 /// Turns (radius, y) points, from the bottom up, about y.

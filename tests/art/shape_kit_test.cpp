@@ -6,7 +6,8 @@ namespace {
 
 Mesh build(const std::string& parts, const ShapeOptions& options = {}) {
     const auto file = AssetField::parse("crate.json", R"({"paints": {"red": "#ff0000"}, // a comment
-        "assemblies": {"loop": [{"use": "loop"}]}, "parts": [{"paint": "red", "parts": [)" + parts + "]}]}");
+        "assemblies": {"loop": [{"use": "loop"}]}, "parts": [{"paint": "red", "parts": [)" +
+                                                          parts + "]}]}");
     ShapeKit kit;
     kit.learn(file);
     return kit.build(file["parts"], options);
