@@ -1,0 +1,101 @@
+#include "desktop/desktop.h"
+
+#include "desktop/machine.h"
+#include "desktop/mixer.h"
+#include "desktop/renderer.h"
+#include "desktop/window_input.h"
+#include "platform/core/application.h"
+
+#include <thread>
+
+namespace ib {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kUsualRefreshRate = 60;
+constexpr auto kNetworkCheckPeriod = 2s;
+
+class Desktop {
+public:
+    Desktop(SDL_Window* window, const HostedGame& game) : window_(window), game_(game), input_(window) {
+        SDL_SetWindowMinimumSize(window, 320, 180);
+        // Late frames are shown at once where the driver can, not held for the next refresh.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        application().language = machineLanguage();
+        connectLinks();
+
+        GLint alphaBits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+        screen_.format = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+    }
+
+    void runFrame() {
+        const Clock::time_point now = Clock::now();
+        followMachine(now);
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        game_.runFrame(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
+        input_.followTextField();
+        mixer_.follow();
+        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
+            renderer_.drawWorld(screen_);
+            SDL_GL_SwapWindow(window_);
+        }
+        std::this_thread::sleep_until(now + shortestFrame());
+    }
+
+private:
+    /// A little under the display's period: it paces the loop only where swapping does not wait.
+    Clock::duration shortestFrame() const {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
+        return 960'000us / std::max(mode.refresh_rate, kUsualRefreshRate);
+    }
+
+    void followMachine(Clock::time_point now) {
+        SDL_GL_GetDrawableSize(window_, &screen_.size.x, &screen_.size.y);
+        screen_.size = glm::max(screen_.size, 1);
+        application().screenSize = screen_.size;
+        (application().keepScreenAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+        if (now < nextNetworkCheck_) return;
+        application().networkReachable = isNetworkReachable();
+        nextNetworkCheck_ = now + kNetworkCheckPeriod;
+    }
+
+    void handle(const SDL_Event& event) {
+        input_.handle(event);
+        if (event.type == SDL_QUIT) application().quit();
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+            SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        if (event.type != SDL_WINDOWEVENT) return;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: game_.setFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: game_.setFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: game_.setPaused(true); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: game_.setPaused(false); break;
+        }
+    }
+
+    SDL_Window* window_;
+    const HostedGame& game_;
+    WindowInput input_;
+    Mixer mixer_;
+    Renderer renderer_;
+    gl::Destination screen_;
+    Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point nextNetworkCheck_{};
+};
+
+} // namespace
+
+void runOnDesktop(const GlWindow& window, const HostedGame& game) {
+    Desktop desktop(window.handle(), game);
+    while (!application().isQuitting()) desktop.runFrame();
+}
+
+} // namespace ib

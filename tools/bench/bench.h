@@ -1,0 +1,36 @@
+// Bench: what a subject is measured with. Each subject is a file of this folder, and makes the Engine or Game it needs:
+//     const Subject kLoading("loading", [](Bench& bench) { bench.report("Menu", timeOf(load).wall, 300, "ms"); });
+#pragma once
+
+#include "common/workbench.h"
+
+namespace ib::tools {
+
+/// In milliseconds.
+struct Timing {
+    double wall = 0;
+    double cpu = 0; ///< Of all threads together, which holds up better than `wall` on a busy machine.
+};
+
+Timing timeOf(const std::function<void()>& work);
+/// `share` is 0 to 1.
+double percentile(std::vector<double> samples, double share);
+double peakMemoryMegabytes();
+
+class Bench {
+public:
+    /// Empty at the start of each subject.
+    const std::filesystem::path& dataFolder() const { return folder_.path; }
+
+    /// Prints a figure beside the most that it may be, where there is such a target.
+    void report(std::string_view what, double figure, std::optional<double> target, std::string_view unit);
+    int misses() const { return misses_; }
+
+private:
+    ScratchFolder folder_;
+    int misses_ = 0;
+};
+
+using Subject = Job<Bench>;
+
+} // namespace ib::tools
