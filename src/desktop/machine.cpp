@@ -33,7 +33,8 @@ bool isNetworkReachable() {
     if (getifaddrs(&first) != 0) return false;
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> interfaces(first, freeifaddrs);
     for (const ifaddrs* next = first; next; next = next->ifa_next) {
-        const bool hasAddress = next->ifa_addr && (next->ifa_addr->sa_family == AF_INET || next->ifa_addr->sa_family == AF_INET6);
+        const bool hasAddress =
+            next->ifa_addr && (next->ifa_addr->sa_family == AF_INET || next->ifa_addr->sa_family == AF_INET6);
         if (hasAddress && (next->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING) return true;
     }
     return false;

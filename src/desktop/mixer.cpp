@@ -54,7 +54,8 @@ void Mixer::follow() {
         }
     }
     for (const AudioSource* source : audio().sources()) {
-        if (source && source->isPlaying() && std::ranges::count(voices_, source->take(), &Voice::take) == 0) start(*source);
+        if (source && source->isPlaying() && std::ranges::count(voices_, source->take(), &Voice::take) == 0)
+            start(*source);
     }
 }
 

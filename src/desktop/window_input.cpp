@@ -15,12 +15,25 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
     if ((key.sym == SDLK_v || key.scancode == SDL_SCANCODE_V) && key.mod & (KMOD_CTRL | KMOD_GUI)) return Paste;
     if (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT) return Paste;
 
-    static const std::map<SDL_Keycode, Key> kKeys{
-        {SDLK_ESCAPE, Escape}, {SDLK_AC_BACK, Escape}, {SDLK_RETURN, Return}, {SDLK_KP_ENTER, Return},
-        {SDLK_SPACE, Space},   {SDLK_TAB, Tab},        {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete},
-        {SDLK_HOME, Home},     {SDLK_END, End},        {SDLK_LEFT, Left},     {SDLK_RIGHT, Right},
-        {SDLK_UP, Up},         {SDLK_DOWN, Down},      {SDLK_d, D},           {SDLK_f, F},
-        {SDLK_g, G},           {SDLK_q, Q},            {SDLK_w, W}};
+    static const std::map<SDL_Keycode, Key> kKeys{{SDLK_ESCAPE, Escape},
+                                                  {SDLK_AC_BACK, Escape},
+                                                  {SDLK_RETURN, Return},
+                                                  {SDLK_KP_ENTER, Return},
+                                                  {SDLK_SPACE, Space},
+                                                  {SDLK_TAB, Tab},
+                                                  {SDLK_BACKSPACE, Backspace},
+                                                  {SDLK_DELETE, Delete},
+                                                  {SDLK_HOME, Home},
+                                                  {SDLK_END, End},
+                                                  {SDLK_LEFT, Left},
+                                                  {SDLK_RIGHT, Right},
+                                                  {SDLK_UP, Up},
+                                                  {SDLK_DOWN, Down},
+                                                  {SDLK_d, D},
+                                                  {SDLK_f, F},
+                                                  {SDLK_g, G},
+                                                  {SDLK_q, Q},
+                                                  {SDLK_w, W}};
     // By their place: on some layouts these keys carry other signs, or another script's letters.
     static const std::map<SDL_Scancode, Key> kPlaces{
         {SDL_SCANCODE_1, Digit1}, {SDL_SCANCODE_2, Digit2}, {SDL_SCANCODE_3, Digit3}, {SDL_SCANCODE_4, Digit4},
@@ -31,7 +44,8 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
 }
 
 bool repeatsWhileHeld(Key key) {
-    return TextField::focused() && (key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right);
+    return TextField::focused() &&
+           (key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right);
 }
 
 } // namespace
@@ -48,7 +62,8 @@ void WindowInput::handle(const SDL_Event& event) {
         if (event.motion.state & SDL_BUTTON_LMASK) input().fingerMoved(kMouseFinger, *input().hover());
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) input().fingerDown(kMouseFinger, toPixels(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input().fingerDown(kMouseFinger, toPixels(event.button.x, event.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) input().fingerUp(kMouseFinger);
