@@ -7,9 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(IRONBOUT_WERROR "Treat warnings as errors" ON)
 # Option structs are filled with designated initialisers that leave most members out on purpose.
-# GCC 12's -Wrestrict misfires on string concatenation.
+# GCC 12's -Wrestrict and -Wstringop-overflow misfire inside std::string.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<BOOL:${IRONBOUT_WERROR}>:-Werror>)
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overflow>" $<$<BOOL:${IRONBOUT_WERROR}>:-Werror>)
 
 find_program(CCACHE ccache)
 if(CCACHE)

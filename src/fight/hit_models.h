@@ -10,6 +10,7 @@ class AIplayercontroller;
 class Animator;
 class Playermovement;
 class RobotController;
+class Text;
 
 /// What both hit models have in common. It sits on the robot's model.
 class HitModel : public Component {
@@ -22,17 +23,22 @@ public:
     bool Isready = false;
     /// Knocked out in this round.
     bool Isdead = false;
+    /// Knocked out, or beaten on time.
+    bool hasLostRound = false;
 
     void Checkhealtharstatus(float fraction);
-    /// Pops the hit text up with these words.
     void showHitText(const std::string& words);
 
 protected:
+    static constexpr float kSecondsUntilWinPose = 2.5f;
+    /// What a robot that may not lose the tutorial is left with.
+    static constexpr float kTutorialHealthFloor = 10;
+
     /// This robot's part of the HUD.
     struct Display {
         ObjectRefs strips;
         Ref<Object> _Redbar;
-        Ref<Object> Scoretext;
+        Ref<Text> Scoretext;
     };
 
     void startRound(Display display);
@@ -43,10 +49,13 @@ protected:
     int rollMeterGain() const;
     /// Plays the reaction to `attack` on `robot`, this model's own; false for a blocked blow.
     bool react(RobotController& robot, int attack, bool blocking);
-    /// Ends the round with this robot going down.
+    void endRound();
+    /// Plays the knock-out clip and holds its last pose.
     void fall();
     void Disableanimator();
     static bool isRoundOver();
+    /// 1 to 4 are flinches, 5 the knock-down.
+    static int reactionTo(int attack) { return (attack + 4) % 5 + 1; }
 
     virtual void resetOwnAnimator() = 0;
     virtual void showOwnHitEffect() = 0;

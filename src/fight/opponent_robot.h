@@ -122,6 +122,9 @@ private:
     void ResetPlayerAI();
     void Dashreverse();
     void Specialattackstate();
+    void Reversewalkanim();
+    /// Runs `step` at the pace of a walk, in place of any timer of that name.
+    void repeatEachStep(std::string_view name, void (AIplayercontroller::*step)());
     void cancelAdvance();
     /// After a block or a pause: idles on a roll below 25 of `rolls`, else attacks again.
     void idleOrAttack(int rolls);

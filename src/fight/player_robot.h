@@ -95,10 +95,10 @@ public:
     void EnableSpecialparticles(int num) { showSpecialEffects(Specialparticles, num); }
 
     /// Online: tells the other device what its robot's health now is.
-    void sendOpponentHealth(float health);
+    void sendOpponentHealth(float health) const;
 
 private:
-    struct Attack;
+    struct AttackKind;
 
     void update() override;
 
@@ -108,11 +108,11 @@ private:
     void Movementfunction();
     void Stopwalknow();
     void Makeplayersclose(float offset);
-    void attack(const Attack& kind, int number);
+    void attack(const AttackKind& kind, int number);
 
     /// Online: sends the slots as they stand, with `value` in `slot`.
-    void send(FightAction::Slot slot, std::string value, FightAction record);
-    void sendFatalMove();
+    void send(FightAction::Slot slot, std::string value, std::string tag);
+    void sendWithPositions(float opponentHealth, FightAction record) const;
 
     ObjectRefs Allshieldobj;
     int Addedhealthvalue = 0;

@@ -59,6 +59,7 @@ public:
 
     /// Judges the round whose win has just been counted.
     void Checkwinstatus();
+    bool isRoundCounted() const { return roundCounted_; }
     /// One side has its second round, or is falling to give it away: only the result can follow.
     bool isDecided() const;
     /// The player quits: nothing that the match or its robots have scheduled will happen.
@@ -84,7 +85,10 @@ private:
     Object& spawnRobot(const char* name, const Blueprint& blueprint, const Object& at);
     void equip(RobotController& robot);
     void setHealthAndDamage();
+    void applyTiming();
     void Setattackvalues();
+    /// Both, or none before the match starts.
+    std::vector<RobotController*> robots() const;
     /// `fullHealth` is false for a revive.
     void startRobots(bool fullHealth);
 
@@ -96,6 +100,7 @@ private:
     void Resetplayersnow(bool fullHealth);
     void Showfinishboard();
     void advanceTournament();
+    void Checktournamentmatchnumberstatus();
     void GotoLevelstatus();
     void Showtutorialfinishset();
     void leaveForMenu();
@@ -103,6 +108,7 @@ private:
     /// The opponent's idle, attack, block and reset time.
     std::array<float, 4> Attackvalues{3, 3, 1, 3};
     int Previousround = 0;
+    bool roundCounted_ = false;
     bool reviveOffered_ = false;
 };
 

@@ -1,0 +1,104 @@
+#include "fight/hit_models.h"
+
+#include "fight/animation_events.h"
+#include "fight/opponent_robot.h"
+#include "fight/player_robot.h"
+#include "fight/robot_sounds.h"
+#include "match/hud.h"
+#include "match/match_controller.h"
+#include "platform/core/random.h"
+#include "platform/motion/animator.h"
+#include "platform/motion/tween.h"
+#include "platform/ui/text.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace ib {
+
+void HitModel::startRound(Display display) {
+    _playermovement = Leveltarget::Obj->_playermovement;
+    _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
+    _Thisanimator = object().get<Animator>();
+    Powerupvalue = std::min(_playermovement->Playerhealthvalue, _AIplayercontroller->AIplayerhealthvalue);
+    Ishurt = Isready = Isdead = hasLostRound = false;
+
+    display_ = std::move(display);
+    if (display_._Redbar) {
+        tween::stop(*display_._Redbar);
+        display_._Redbar->localScale.x = 1;
+    }
+    Checkhealtharstatus(Health / Initialhealth);
+}
+
+void HitModel::Checkhealtharstatus(float fraction) {
+    const int strips = int(display_.strips.size());
+    const int lit = int(std::ceil(std::clamp(fraction, 0.f, 1.f) * float(strips)));
+    for (int i = 0; i < strips; ++i) display_.strips[i]->setShown(i < lit);
+}
+
+void HitModel::showHealth() {
+    Checkhealtharstatus(Health / Initialhealth);
+    if (Object* bar = display_._Redbar; bar && Health < 0) {
+        tween::scaleTo(*bar, {.x = 0}, {.time = 0.35f, .delay = 0.35f, .ease = Ease::OutQuad});
+    }
+    if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = false;
+}
+
+void HitModel::popHitText() {
+    if (!display_.Scoretext) return;
+    Object& text = display_.Scoretext->object();
+    tween::moveTo(text, {.y = 3}, {.time = 0.25f, .local = true});
+    tween::moveTo(text, {.y = 2}, {.time = 0.25f, .delay = 0.55f, .local = true});
+    tween::scaleTo(text, {.x = 1}, {.time = 0.25f});
+    tween::scaleTo(text, {.x = 0}, {.time = 0.25f, .delay = 0.45f});
+}
+
+void HitModel::showHitText(const std::string& words) {
+    if (display_.Scoretext) display_.Scoretext->text = words;
+}
+
+int HitModel::rollMeterGain() const {
+    return int(std::ceil(rng().decimal(0.5f, 0.75f) * float(Powerupvalue)));
+}
+
+bool HitModel::react(RobotController& robot, int attack, bool blocking) {
+    Ishurt = true;
+    if (blocking && !isFinisher(attack)) {
+        _Thisanimator->trigger("Block_hit");
+        robot._particlehandler->Playsound(FightSound::Block);
+        if (Object* effect = object().get<Hitcontroller>()->Blockhitobj) effect->show();
+        return false;
+    }
+    resetOwnAnimator();
+    _Thisanimator->trigger(fmt::format("Hittrigger{}", reactionTo(attack)));
+    showOwnHitEffect();
+    robot._particlehandler->Playsound(isKick(attack) ? FightSound::LightHit : FightSound::HeavyHit, isFinisher(attack));
+    return true;
+}
+
+void HitModel::endRound() {
+    hasLostRound = true;
+    Leveltarget::Obj->Isfinishmatch = true;
+    if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = true;
+}
+
+void HitModel::fall() {
+    // A robot that was already down stays down.
+    cancelTimer("Getup");
+    resetOwnAnimator();
+    _Thisanimator->trigger("Dead");
+    startTimer("Disableanimator", 1.5f, &HitModel::Disableanimator);
+    if (UIcontrol::Obj) UIcontrol::Obj->Disablecontrols();
+}
+
+void HitModel::Disableanimator() {
+    _Thisanimator->setEnabled(false);
+}
+
+bool HitModel::isRoundOver() {
+    return Leveltarget::Obj->Isfinishmatch;
+}
+
+} // namespace ib

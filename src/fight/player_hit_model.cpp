@@ -1,0 +1,157 @@
+#include "fight/hit_models.h"
+
+#include "fight/opponent_robot.h"
+#include "fight/player_robot.h"
+#include "fight/robot_sounds.h"
+#include "match/hud.h"
+#include "match/match_controller.h"
+#include "platform/motion/animator.h"
+#include "shell/localisation.h"
+#include "shell/wallet.h"
+
+#include <fmt/core.h>
+
+namespace ib {
+namespace {
+
+/// The HUD's number for the opponent's meters.
+constexpr int kOpponentSide = 1;
+
+} // namespace
+
+void Playerhitcontroller::Playerhitcontrollerstart(bool Sethealth) {
+    Initialhealth = Health;
+    if (!Sethealth) Health *= 0.5f;
+    const UIcontrol* hud = UIcontrol::Obj;
+    startRound(hud ? Display{hud->Playerhealthbarstrips, hud->_playerredbar, hud->_playerhittext} : Display{});
+}
+
+void Playerhitcontroller::Checkhealth(int damage, bool animated, int attack) {
+    if (isRoundOver()) return;
+    const bool blocking = _playermovement->Isblocking;
+    if (!storeManager::isMultiPlayer && (!blocking || isFinisher(attack))) {
+        Health -= float(blocking ? damage / 2 : damage);
+        Showdamagevaues(animated, damage, attack);
+    }
+    if (Leveltarget::Obj->_tutorial && Health <= 0) Health = kTutorialHealthFloor;
+    showHealth();
+    if (Health <= 0) knockOut(animated);
+}
+
+void Playerhitcontroller::UpdateNCheckHealth(float healthValue) {
+    Health = healthValue;
+    restartTimer("checkHealthDelay", 0.2f, [this] { Checkhealth(0, false, 0); });
+}
+
+void Playerhitcontroller::Showdamagevaues(bool animated, int damage, int attack) {
+    popHitText();
+    if (!animated || Leveltarget::Obj->Istutorial) return;
+    CheckAIplayerfatalcount(damage);
+    AIplayerpowervalues(attack);
+}
+
+void Playerhitcontroller::CheckAIplayerfatalcount(int amount) {
+    _AIplayercontroller->Fatalmovecount += amount;
+    if (UIcontrol::Obj) UIcontrol::Obj->CheckAIplayerfillcount(float(amount));
+}
+
+// Only offline: an online opponent's meters live on its own device.
+void Playerhitcontroller::AIplayerpowervalues(int attack) {
+    AIplayercontroller& opponent = *_AIplayercontroller;
+    UIcontrol* hud = UIcontrol::Obj;
+    const int gain = rollMeterGain();
+    if (isKick(attack)) {
+        const float fill = (opponent.AI_Enableshieldcount += float(gain)) / opponent.AI_Shieldenabletarget;
+        if (hud) hud->AssignplayersShieldvalue(kOpponentSide, fill);
+        if (fill >= 1) {
+            opponent.AI_Enableshieldnow();
+            if (hud) hud->ResetplayersShieldbars(kOpponentSide);
+        }
+    } else {
+        const float fill = (opponent.AI_Enablepowepunchcount += float(gain)) / opponent.AI_Powepunchenabltarget;
+        if (hud) hud->AssignplayersPowerpunchvalue(kOpponentSide, fill);
+        if (fill >= 1) {
+            opponent.AI_Enablepowerpunch();
+            if (hud) hud->Resetplayerspowerbars(kOpponentSide);
+        }
+    }
+    showHitText(fmt::format(" {}", gain));
+}
+
+void Playerhitcontroller::Checkanim(int attack) {
+    if (Isready || Isdead) return;
+    if (isFinisher(attack) && Leveltarget::Obj->_tutorial) attack = 1;
+
+    std::string& reported = _playermovement->Setinputvalues[FightAction::HitTaken];
+    if (react(*_playermovement, attack, _playermovement->Isblocking)) reported = std::to_string(reactionTo(attack));
+    if (const FightLink* link = FightLink::online(); link && link->isMasterClient()) reported = FightAction::kEmptySlot;
+    if (!isFinisher(attack)) return;
+
+    showHitText(localised("Combo Move"));
+    _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::Moveback;
+    Isready = true;
+    startTimer("Getup", 1.25f, &Playerhitcontroller::Getup);
+    _playermovement->startTimer("Shakecam", 0.35f, &Playermovement::Shakecam);
+}
+
+void Playerhitcontroller::Shieldreactionanim() {
+    _Thisanimator->trigger("Shieldreaction");
+}
+
+void Playerhitcontroller::Getup() {
+    _Thisanimator->setEnabled(!Isdead);
+    if (Isdead) {
+        if (UIcontrol::Obj) UIcontrol::Obj->Disablecontrols();
+        return;
+    }
+    _Thisanimator->trigger("Getup");
+    Ishurt = Isready = false;
+    // Presses of the block button were ignored on the floor; the pose catches up with them.
+    _Thisanimator->setBool("Block", _playermovement->Isblocking);
+}
+
+void Playerhitcontroller::knockOut(bool animated) {
+    Isdead = true;
+    if (animated) {
+        loseStanding();
+        _playermovement->_particlehandler->Playsound(FightSound::FinalFall);
+        _playermovement->_particlehandler->Stopmovesoundnow();
+        return;
+    }
+    endRound();
+    Disableanimator();
+    _AIplayercontroller->Resetallanims();
+    _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::Dead;
+    _AIplayercontroller->AIplayeranim->trigger("Stopwalk");
+    ShowAIplayerWinanim();
+}
+
+void Playerhitcontroller::MakePlayerDeadnow() {
+    if (isRoundOver()) return;
+    loseStanding();
+    _playermovement->_particlehandler->Playsound(FightSound::HeavyHit);
+}
+
+void Playerhitcontroller::loseStanding() {
+    endRound();
+    fall();
+    _AIplayercontroller->Resetallanims();
+    _AIplayercontroller->cancelTimer("Attackstyle");
+    _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::Dead;
+    restartTimer("ShowAIplayerWinanim", kSecondsUntilWinPose, &Playerhitcontroller::ShowAIplayerWinanim);
+}
+
+void Playerhitcontroller::ShowAIplayerWinanim() {
+    _AIplayercontroller->AIplayeranim->trigger("Win");
+    _AIplayercontroller->Getfinishcampos();
+}
+
+void Playerhitcontroller::resetOwnAnimator() {
+    _playermovement->Resetallanims();
+}
+
+void Playerhitcontroller::showOwnHitEffect() {
+    _playermovement->Enablehitparticle();
+}
+
+} // namespace ib

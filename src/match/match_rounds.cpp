@@ -1,0 +1,189 @@
+// The course of a match: judging each round, resetting for the next, the revive, and the way to the result.
+#include "match/match_controller.h"
+
+#include "fight/hit_models.h"
+#include "fight/opponent_robot.h"
+#include "fight/player_robot.h"
+#include "fight/robot_sounds.h"
+#include "match/hud.h"
+#include "match/result_screen.h"
+#include "menus/level_map.h"
+#include "menus/level_select.h"
+#include "platform/core/log.h"
+#include "platform/device/analytics.h"
+#include "platform/storage/preferences.h"
+#include "services/ad_facade.h"
+#include "services/game_configs.h"
+#include "shell/fight_audio.h"
+#include "shell/scene_loader.h"
+#include "shell/wallet.h"
+
+namespace ib {
+namespace {
+
+constexpr float kSecondsBetweenRounds = 5;
+constexpr float kSecondsUntilResult = 8;
+/// As the winner's camera path ends.
+constexpr float kSecondsUntilReviveOffer = 3;
+constexpr int kTournamentMatches = 3;
+
+} // namespace
+
+void Leveltarget::Checkwinstatus() {
+    roundCounted_ = true;
+    if (Istutorial) return startTimer("Showtutorialfinishset", 5, &Leveltarget::Showtutorialfinishset);
+
+    Previousround = Currentround;
+    CheckAnalyticEvents();
+    ++Currentround;
+    log::debug("Player {} AI {}", Noofplayerwin, NoofAIplayerwin);
+
+    UIcontrol* hud = UIcontrol::Obj;
+    if (Noofplayerwin >= kWinsNeeded) {
+        endMatchIn(kSecondsUntilResult);
+        if (hud) hud->startTimer("Showkosetnow", 5, &UIcontrol::Showkosetnow);
+    } else if (NoofAIplayerwin < kWinsNeeded) {
+        startTimer("Reloadfornextround", kSecondsBetweenRounds, &Leveltarget::Reloadfornextround);
+        if (hud) hud->startTimer("Enableblackscreendelay", 4.8f, &UIcontrol::Enableblackscreendelay);
+    } else if (mayOfferRevive()) {
+        reviveOffered_ = true;
+        startTimer("Showreviveboard", kSecondsUntilReviveOffer, &Leveltarget::Showreviveboard);
+    } else {
+        endMatchIn(kSecondsUntilResult);
+    }
+}
+
+void Leveltarget::CheckAnalyticEvents() {
+    if (Selectlevel::Selectedlevelbyuser != 1 || Currentround > 2) return;
+    trackEvent("Level1", fmt::format("Round{}", Currentround + 1), Noofplayerwin > 0 ? "Playerwin" : "Playerlose");
+}
+
+bool Leveltarget::isDecided() const {
+    if (robots().empty()) return false;
+    // A round is counted only when the winner strikes its pose, some seconds after the fall.
+    const auto winsAfterFallOf = [this](int wins, const HitModel& loser) {
+        return wins + (loser.hasLostRound && !roundCounted_);
+    };
+    return winsAfterFallOf(Noofplayerwin, *_AIplayercontroller->_AIhitcontroller) >= kWinsNeeded ||
+           winsAfterFallOf(NoofAIplayerwin, *_playermovement->_playerhitcontroller) >= kWinsNeeded;
+}
+
+void Leveltarget::abandon() {
+    Isfinishmatch = true;
+    Currentround = 0;
+    cancelTimers();
+    for (RobotController* robot : robots()) robot->cancelRobotTimers();
+}
+
+void Leveltarget::endMatchIn(float seconds) {
+    Currentround = 0;
+    Checklevelstatus::Setknockdownvalue = Noofplayerwin;
+    startTimer("Showfinishboard", seconds, &Leveltarget::Showfinishboard);
+}
+
+void Leveltarget::Reloadfornextround() {
+    log::debug("ReloadForNextRound");
+    Resetplayersnow(true);
+    if (UIcontrol::Obj) Checklevelstatus::Setbattletimevalue += UIcontrol::Obj->secondsFought();
+}
+
+void Leveltarget::Resetplayersnow(bool fullHealth) {
+    Isfinishmatch = false;
+    if (Currentround != 0) Iscamstable = true;
+
+    Playermovement& player = *_playermovement;
+    player.object().setPosition(Playerpos->position());
+    player.model().setPosition(player.Initialpos);
+    player.Isspecialmove = player.Isfinishmatch = false;
+    player.Resetallanims();
+
+    AIplayercontroller& opponent = *_AIplayercontroller;
+    opponent.object().setPosition(AIplayerpos->position());
+    opponent.model().setPosition(opponent.InitialAIpos);
+    opponent.Isspecialmove = opponent.IsfinishmatchAI = false;
+    opponent.Resetallanims();
+
+    Playersstatus(1);
+    Setattackvalues();
+    startRobots(fullHealth);
+}
+
+void Leveltarget::Resetplayersnowfromrematch() {
+    Resetplayersnow(true);
+    for (RobotController* robot : robots()) robot->_particlehandler->Enableallsounds();
+    _AIplayercontroller->Rematchmultiplayerreset();
+    _AIplayercontroller->startTimer("Enablestartnow", 12, &AIplayercontroller::Enablestartnow);
+    reportPage(gameConfigs::INGAME_page);
+}
+
+bool Leveltarget::mayOfferRevive() const {
+    const bool online = storeManager::isMultiPlayer || AIplayercontroller::IsautoAIactive;
+    const bool campaign = Levelshandler::Isnormallevels && !Selectlevel::Istournamentmatch && !online;
+    return campaign && !reviveOffered_ && UIcontrol::Obj && admanager::isRewardedVideoReady();
+}
+
+void Leveltarget::Showreviveboard() {
+    UIcontrol::Obj->_Reviveset->show();
+}
+
+void Leveltarget::ReviveFailed() {
+    endMatchIn(1);
+}
+
+void Leveltarget::Revivesucceeded() {
+    --NoofAIplayerwin;
+    Currentround = Previousround;
+    Resetplayersnow(false);
+}
+
+void Leveltarget::Showfinishboard() {
+    const bool won = Noofplayerwin >= kWinsNeeded;
+    Checklevelstatus::Islevelcomplete = won;
+    if (won && Selectlevel::Istournamentmatch) return advanceTournament();
+    GotoLevelstatus();
+    if (!won) Selectlevel::Tournamentmatchnumber = 1;
+}
+
+void Leveltarget::advanceTournament() {
+    ++Selectlevel::Tournamentmatchnumber;
+    Checktournamentmatchnumberstatus();
+    if (Selectlevel::Tournamentmatchnumber <= kTournamentMatches) return leaveForMenu();
+
+    log::debug("Won Tournament");
+    if (!UIcontrol::Obj) return;
+    UIcontrol::Obj->KOset->hide();
+    UIcontrol::Obj->Tournamentcupset->show();
+    restartTimer("GotoLevelstatus", 5, &Leveltarget::GotoLevelstatus);
+}
+
+void Leveltarget::Checktournamentmatchnumberstatus() {
+    const int tournament = Selectlevel::Tournamentnumber;
+    if (tournament < 0 || tournament >= kTournamentCount) return;
+    prefs().setInt(storeManager::tournaments[tournament].matchNumber, Selectlevel::Tournamentmatchnumber);
+}
+
+void Leveltarget::GotoLevelstatus() {
+    if (UIcontrol* hud = UIcontrol::Obj) {
+        showAll({hud->Checklevelcanvas, hud->Checklevelset});
+        hud->Disableplayersnow();
+    }
+    if (_soundmanager) _soundmanager->Stopbgsound();
+}
+
+void Leveltarget::Showtutorialfinishset() {
+    if (UIcontrol::Obj) UIcontrol::Obj->_Tutorialfinishset->show();
+    if (Soundmanager::Obj) Soundmanager::Obj->restartTimer("Knockoutsound", 0, &Soundmanager::Knockoutsound);
+    startTimer("Showadintutorial", gameConfigs::LcAdDelay, [] { reportPage(gameConfigs::LEVELCOMPLETE_page); });
+}
+
+void Leveltarget::GotoHome() {
+    leaveForMenu();
+    if (prefs().getText(storeManager::Showtutorial) == "false") prefs().setFlag(storeManager::Showtutorial, true);
+}
+
+void Leveltarget::leaveForMenu() {
+    if (UIcontrol::Obj) showAll({UIcontrol::Obj->Loadingcanvas, UIcontrol::Obj->_loadingset});
+    loadScene(Scenenames::Menupage);
+}
+
+} // namespace ib
