@@ -2,8 +2,9 @@
 // which slot it shows.
 #pragma once
 
-#include "platform/core/per_run.h"
+#include "platform/core/signal.h"
 #include "platform/graphics/picture.h"
+#include "shell/page_stack.h"
 
 namespace ib {
 
@@ -11,8 +12,12 @@ class Image;
 class Menucam;
 class Text;
 
-class UpgradePage : public Component {
+class UpgradePage : public Page {
 public:
+    /// The first panel's local x while the page is open, and how far out both stand while it is closed.
+    static constexpr float kPanelX = -50;
+    static constexpr float kOutsideX = 1200;
+
     /// Only in the menu scene.
     static inline Ref<UpgradePage> mee;
     /// The slot chosen with Select.
@@ -42,7 +47,7 @@ public:
 
     std::vector<int> Videorewardamount;
 
-    /// Two panels: both slide out, and the first slides in.
+    /// The left panel and the right.
     ObjectRefs Allobjs;
     Ref<Object> Buybtn, Buy_Gembtn, Selectbtn, Skipbtn, Sharebtnobj, _Watchvideobtn;
     Ref<Object> Skiptimerobj, _Alreadyselectedobj, Chapterunlockobj;
@@ -54,12 +59,15 @@ public:
     /// The parent of the grid's buttons, one a robot.
     Ref<Object> _Roboparentobj;
     Ref<Menucam> _menucam;
-    Ref<Object> _gameselectionobj;
     /// Child 0 of a bar is its fill, child 1 its figure.
     Ref<Object> strengthBars, strikeAttackBars, criticalDamageBars, weightBars, toughnessBars, shieldBars, speedBars;
 
+    /// Raised after each Checkcharacterstatus.
+    Signal<int> slotChecked;
+
     void openPage();
     void closePage();
+    void backClose() override { backBtnClick(); }
     /// Shows the slot's name and picture, and the controls that fit its state.
     void Checkcharacterstatus(int slot);
     void CheckAllRobotsStatus();
@@ -92,6 +100,7 @@ private:
     void Unlocknow();
     void returnToVersusPage();
     void returnToCampaign();
+    void returnToMenu();
 
     /// The last slot shown that is owned and ready.
     int _Charnum = 0;

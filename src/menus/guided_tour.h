@@ -20,6 +20,8 @@ public:
     static inline Ref<Showcharacterhelp> Obj;
 
     static bool isAt(Step step) { return Obj && Obj->Helpcount == step; }
+    /// The control of that step was used. True when a tour was waiting for it.
+    static bool advanceFrom(Step step);
 
     Scenes _Currentscene = Scenes::Gameselection;
     /// 0 leads to the garage, 4 to the campaign.

@@ -18,6 +18,7 @@ public:
     static constexpr int kLevelsPerChapter = 15;
     static constexpr int kChapters = 6;
     static constexpr int kCampaignLevels = kLevelsPerChapter * kChapters;
+    static constexpr float kChapterHeight = 552;
     /// The length of the star string.
     static constexpr int Totalnooflevels = 100;
 
@@ -48,10 +49,19 @@ public:
     /// The last page of the paged view.
     static inline int& Limitswipe = perRun(0);
 
+    /// The stored `Levelsunlocked`. It is one past the campaign once the last level is won.
+    static int highestUnlocked();
+    /// From 0.
+    static constexpr int chapterOf(int level) { return (level - 1) / kLevelsPerChapter; }
+    static constexpr bool isBossLevel(int level) { return level % 5 == 0; }
+    /// Where the column stands to show a chapter.
+    static constexpr float columnY(int chapter) { return 23 + kChapterHeight * float(chapter); }
+
     /// The chapters, each with a Levelsdetailscontainer.
     ObjectRefs Newlevelsets;
     /// Holds the chapters, the first on top, and slides up to bring later ones into view.
     Ref<Object> Chapterset;
+    /// Below the column.
     Ref<Object> _Roboiconimg;
     Ref<Image> _Charimg;
     /// By robot slot.
@@ -89,11 +99,14 @@ private:
     void scheduleArrival();
     void Movecharnow();
     void MovecharnowImmediate();
+    void moveIcon(float seconds, float delay);
     void Makeparenow();
     void followSwipe();
     void openMenuWith(bool& request);
     void turnPage(int step);
-    /// From 1; the last node for a level beyond it.
+    /// The highest unlocked level that has a node.
+    int currentLevel() const;
+    /// From 1.
     Object& node(int level) const;
 
     std::vector<Ref<Leveldetails>> _Alllevels;

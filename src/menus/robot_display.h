@@ -8,10 +8,15 @@ namespace ib {
 
 class Enablecharacters : public Component {
 public:
-    /// The display created last: in the menu scene, the garage's carousel.
+    /// How long a step of the carousel takes.
+    static constexpr float kStepSeconds = 0.7f;
+
+    /// The garage's carousel; in a scene without one, the display created last.
     static inline Ref<Enablecharacters> obj;
     /// The slot that the carousel shows, or is changing to.
     static inline int& Upgragdecharacterindex = perRun(2);
+
+    Enablecharacters();
 
     /// By robot slot.
     ObjectRefs Allchars;
@@ -52,17 +57,15 @@ private:
     static void Setdetailsnow(Object& bar, float fill, float figure);
 };
 
-/// Its object is named "Robo " and its slot + 1.
+/// A button of the garage's grid.
 class Selectcharacter : public Component {
 public:
+    /// Its object's name is this and its slot + 1.
+    static constexpr std::string_view kNamePrefix = "Robo ";
+
     Ref<Enablecharacters> _Enablecharref;
 
     void Buttonaction();
-
-private:
-    void firstFrame() override;
-
-    int Charindex = 0;
 };
 
 } // namespace ib

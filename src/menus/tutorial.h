@@ -69,6 +69,9 @@ private:
     void EnablePowepunchbtn();
 
     void teachButton(Object& button);
+    void highlight(const ObjectRefs& buttons);
+    /// Holds the fight until that button is used.
+    void freezeFor(Object& button, float scale, int helpText);
     void teachBlock();
     void teachPunchCombo();
     void teachKickCombo();
