@@ -34,7 +34,7 @@ void storeMute(const char* key, bool mute) {
 } // namespace
 
 std::string optionsPage::moreGamesLink() {
-    return settings().text("developerPage");
+    return "market://dev?id=" + percentEncode(settings().text("storeDeveloperId"));
 }
 
 void optionsPage::created() {

@@ -48,6 +48,11 @@ public:
     void UpdatePageStatus();
     /// For the page's close button: the back action, so that the stack stays in step.
     void Close() { BackNavController::BackNavigationCheck(); }
+    /// For a page that closes by a way of its own: takes it off the stack without a "backClose".
+    void leaveStack() {
+        std::erase(BackNavController::Totalobjs, &object());
+        BackNavController::Trimstring(object().name);
+    }
     /// The back action has reached this page.
     virtual void backClose() { object().hide(); }
 
