@@ -80,8 +80,7 @@ void Showcharacterhelp::Checkhelp() {
     if (Helpcount <= kCampaignButton) log::debug("Count {}", Helpcount);
 
     switch (Helpcount) {
-    case kStart:
-        break;
+    case kStart: break;
     case kRobotButton:
         for (Selectcharacter* button : _Allbuttons) setTouchable(button->object(), false);
         setTouchable(_Allbuttons.at(kTourGridButton)->object(), true);
@@ -108,8 +107,7 @@ void Showcharacterhelp::Checkhelp() {
         Disableallarrows();
         restartTimer("Showarrownowdelay", 1.5f, &Showcharacterhelp::Showarrownowdelay);
         return;
-    default:
-        return;
+    default: return;
     }
     Showarrownow(Helpcount++);
 }

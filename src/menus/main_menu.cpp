@@ -51,7 +51,8 @@ void gameSelection::setGoldNDiamondCount() {
 void gameSelection::firstFrame() {
     log::debug("Flag index :::: {}versus {}", prefs().getInt(storeManager::countryIndex), Versuspage::Showupgradenow);
     Playername->text = prefs().getText(storeManager::UserName);
-    if (!AllCountryFlags.empty()) Playerflagimg->picture = AllCountryFlags[storedFlagIndex(int(AllCountryFlags.size()))];
+    if (!AllCountryFlags.empty())
+        Playerflagimg->picture = AllCountryFlags[storedFlagIndex(int(AllCountryFlags.size()))];
     reportPage(gameConfigs::MENU_page);
     CheckAllSounds();
     if (serveMapRequest()) return;

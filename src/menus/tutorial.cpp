@@ -119,18 +119,15 @@ void Tutorial::Resetbuttons(int step) {
         Showhelpnow(kKickText);
         trackEvent("Tutorial", "Punchnow");
         break;
-    case 3:
-        return teachBlock();
-    case 6:
-        return teachPunchCombo();
+    case 3: return teachBlock();
+    case 6: return teachPunchCombo();
     case 7:
         DisableImages(0);
         allowOnly({Rightbtn, Topbtn, Bottombtn});
         resumeSparring();
         restartTimer("Makecheckkicknow", 2, &Tutorial::Makecheckkicknow);
         break;
-    case 8:
-        return teachKickCombo();
+    case 8: return teachKickCombo();
     case 9:
         DisableImages(1);
         allowOnly(basicButtons());
@@ -138,8 +135,7 @@ void Tutorial::Resetbuttons(int step) {
         resumeSparring();
         startTimer("EnablePowepunchbtn", 8, &Tutorial::EnablePowepunchbtn);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -18,7 +18,8 @@ public:
 
 private:
     void created() override {
-        world().spawn("Robot", [this](Object& robot) { animator_ = buildShowRobot(robot, slot_); }, &object());
+        world().spawn(
+            "Robot", [this](Object& robot) { animator_ = buildShowRobot(robot, slot_); }, &object());
     }
     void shown() override {
         animator_->rebind();
