@@ -21,6 +21,7 @@ void Engine::runFrame(float seconds) {
     audio_.advance(seconds);
 
     input_.beginFrame();
+    ui_.routeInput();
     deliverResults();
     world_.runFirstFrames();
     scheduler_.runTimers();

@@ -14,6 +14,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/ui.h"
 
 namespace ib {
 
@@ -55,6 +56,7 @@ private:
     Scheduler scheduler_;
     tween::Player tweens_;
     Scenes scenes_;
+    Ui ui_;
     std::vector<std::weak_ptr<std::function<void()>>> deliveries_;
     std::unique_ptr<Network> network_;
     World world_; ///< Last, so that components die while the services they hold on to are still there.

@@ -26,8 +26,7 @@ public:
     int order;
 
 private:
-    void shown() override;
-    void hidden() override;
+    void created() override;
 };
 
 /// A new canvas object on kUiLayer, at the top of the scene unless it is given a parent.
@@ -81,6 +80,13 @@ public:
     Color color = kWhite;
 
     virtual void paint(Painter& painter) const = 0;
+};
+
+/// Changes how its object and all below it are drawn, and nothing else: it costs nothing while nothing is drawn.
+class PaintEffect : public Component {
+public:
+    /// `pose` starts as the object's local matrix.
+    virtual void apply(Mat4& pose, Color& tint) const = 0;
 };
 
 /// Places its object's shown children in rows of equal cells, again whenever one is added, removed, shown or hidden.

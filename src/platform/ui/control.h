@@ -147,7 +147,7 @@ public:
     Key key;
 
 private:
-    void shown() override;
+    void created() override;
 };
 
 } // namespace ib

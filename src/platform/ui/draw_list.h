@@ -27,6 +27,8 @@ struct DrawList {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// An opaque page hides all that the screen's cameras would draw.
+    bool coversScreen = false;
 };
 
 /// Replaces the list's content by what the canvases show now at application().screenSize. Reuse the list.

@@ -57,6 +57,9 @@ public:
     /// fill and shape.
     float sliceBorder = 0;
 
+    /// A plain rectangle that lets nothing through.
+    bool isOpaque() const;
+
     void paint(Painter& painter) const override;
 };
 

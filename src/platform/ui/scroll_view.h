@@ -28,22 +28,21 @@ public:
     void paintBar(Painter& painter) const;
 
 private:
-    void shown() override { scrollTo(placed_ ? offset() : Vec2{}); }
+    void shown() override;
     void lateUpdate() override;
     void pointerDown(const Pointer&) override { velocity_ = {}; }
-    bool takesDrags() const override { return true; }
+    bool takesDrags() const override { return range() != Vec2{}; }
     void dragged(const Pointer& pointer) override;
     void dragEnded() override { dragging_ = false; }
     void wheelTurned(Vec2 notches) override;
 
     void measure();
-    void place(Vec2 offset);
 
     Vec2 velocity_{};
     Vec2 dragStep_{}; ///< Of this frame.
-    Vec2 corner_{};   ///< Where the box's top left corner was when the content was last placed.
+    /// Where the box's top left corner was when the content was last placed.
+    std::optional<Vec2> corner_;
     bool dragging_ = false;
-    bool placed_ = false;
 };
 
 } // namespace ib

@@ -38,8 +38,8 @@ public:
 
     /// False when it is cut off or leaves its box.
     bool fits() const;
-    /// The size that the lines take up.
-    Vec2 extent() const;
+    /// What the lines take up, in its object's space.
+    Rect bounds() const;
 
     void paint(Painter& painter) const override;
 

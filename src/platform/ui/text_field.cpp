@@ -1,0 +1,143 @@
+#include "platform/ui/text_field.h"
+
+#include "platform/core/clocks.h"
+#include "platform/core/strings.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/typefaces.h"
+#include "platform/ui/ui.h"
+
+#include <algorithm>
+
+namespace ib {
+namespace {
+
+constexpr char32_t kMask = U'•';
+constexpr double kBlinkSeconds = 1.06;
+
+bool isPrintable(char32_t character) {
+    return character >= U' ' && (character < 0x7f || character > 0x9f);
+}
+
+/// The reachable field that comes after this one, round and round.
+TextField* fieldAfter(const TextField* current) {
+    std::vector<TextField*> fields;
+    for (const ReachableControl& reachable : reachableControls()) {
+        if (auto* field = dynamic_cast<TextField*>(reachable.control)) fields.push_back(field);
+    }
+    const auto found = std::ranges::find(fields, current);
+    return found == fields.end() ? nullptr : fields[(found - fields.begin() + 1) % fields.size()];
+}
+
+} // namespace
+
+std::string TextField::text() const {
+    return encodeUtf8(characters_);
+}
+
+void TextField::setText(std::string_view text) {
+    const std::u32string before = std::exchange(characters_, {});
+    caretIndex_ = 0;
+    insert(text);
+    characters_ == before ? refresh() : changed();
+}
+
+TextField* TextField::focused() {
+    return Ui::current().focusedField;
+}
+
+void TextField::focus() {
+    if (TextField* other = focused(); other && other != this) other->blur();
+    Ui::current().focusedField = this;
+    caretIndex_ = characters_.size();
+    lastEdit_ = frameClock().unscaledTime();
+    refresh();
+}
+
+void TextField::blur() {
+    if (focused() != this) return;
+    Ui::current().focusedField = nullptr;
+    refresh();
+    if (onEndEdit) onEndEdit(text());
+}
+
+void TextField::pointerDown(const Pointer& pointer) {
+    focus();
+    if (!display) return;
+    const float x = display->object().toLocal({pointer.position, 0}).x - display->bounds().min.x;
+    const std::u32string shown = shownCharacters();
+    while (caretIndex_ > firstShown_ && widthOf(shown.substr(firstShown_, caretIndex_ - firstShown_)) >
+                                            x + widthOf(shown.substr(caretIndex_ - 1, 1)) / 2) {
+        --caretIndex_;
+    }
+    refresh();
+}
+
+void TextField::edit() {
+    const Input& keys = input();
+    const std::u32string before = characters_;
+    const std::size_t caretBefore = caretIndex_;
+    insert(keys.typedText());
+    if (keys.keyDown(Key::Backspace) && caretIndex_ > 0) characters_.erase(--caretIndex_, 1);
+    if (keys.keyDown(Key::Delete)) characters_.erase(caretIndex_, 1);
+    if (keys.keyDown(Key::Left) && caretIndex_ > 0) --caretIndex_;
+    if (keys.keyDown(Key::Right) && caretIndex_ < characters_.size()) ++caretIndex_;
+    if (keys.keyDown(Key::Home)) caretIndex_ = 0;
+    if (keys.keyDown(Key::End)) caretIndex_ = characters_.size();
+
+    if (caretIndex_ != caretBefore) lastEdit_ = frameClock().unscaledTime();
+    characters_ == before ? refresh() : changed();
+
+    if (keys.keyDown(Key::Return)) {
+        blur();
+        if (onSubmit) onSubmit(text());
+    } else if (TextField* next = keys.keyDown(Key::Tab) ? fieldAfter(this) : nullptr) {
+        next->focus();
+    }
+}
+
+void TextField::insert(std::string_view typed) {
+    for (const char32_t character : decodeUtf8(typed)) {
+        if (std::ssize(characters_) >= characterLimit) return;
+        const bool accepted =
+            content == Content::Digits ? character >= U'0' && character <= U'9' : isPrintable(character);
+        if (accepted) characters_.insert(caretIndex_++, 1, character);
+    }
+}
+
+void TextField::changed() {
+    refresh();
+    if (onChange) onChange(text());
+}
+
+void TextField::refresh() {
+    const bool hasFocus = focused() == this;
+    if (placeholder) placeholder->setShown(characters_.empty());
+    if (focusLook) focusLook->setShown(hasFocus);
+    if (!display) return;
+
+    const std::u32string all = shownCharacters();
+    const std::u32string_view view = all;
+    const float room = display->box().size().x;
+    firstShown_ = hasFocus ? std::min(firstShown_, caretIndex_) : 0;
+    const auto widthUpTo = [&](std::size_t end) { return widthOf(view.substr(firstShown_, end - firstShown_)); };
+    while (hasFocus && widthUpTo(caretIndex_) > room) ++firstShown_;
+    while (firstShown_ > 0 && widthOf(view.substr(firstShown_ - 1)) <= room) --firstShown_;
+    std::size_t end = firstShown_;
+    while (end < view.size() && widthUpTo(end + 1) <= room) ++end;
+    display->text = encodeUtf8(view.substr(firstShown_, end - firstShown_));
+
+    if (!caret) return;
+    const double sinceEdit = frameClock().unscaledTime() - lastEdit_;
+    caret->setShown(hasFocus && std::fmod(sinceEdit, kBlinkSeconds) < kBlinkSeconds / 2);
+    caret->localPosition.x = display->object().localPosition.x + display->bounds().min.x + widthUpTo(caretIndex_);
+}
+
+std::u32string TextField::shownCharacters() const {
+    return content == Content::Password ? std::u32string(characters_.size(), kMask) : characters_;
+}
+
+float TextField::widthOf(std::u32string_view characters) const {
+    return Ui::current().typefaces().width(display->font, characters, display->tracking) * display->fontSize;
+}
+
+} // namespace ib
