@@ -109,7 +109,8 @@ private:
             if (feathered) last = faceVertex(outline_[i] + outwards, 0);
         }
         const std::uint32_t first = last + 1 - count * rings;
-        for (std::uint32_t i = 1; i + 1 < count; ++i) painter_.triangle(first, first + i * rings, first + (i + 1) * rings);
+        for (std::uint32_t i = 1; i + 1 < count; ++i)
+            painter_.triangle(first, first + i * rings, first + (i + 1) * rings);
         joinSpokes(painter_, first, count, rings, true);
     }
 
@@ -184,7 +185,7 @@ void Image::paint(Painter& painter) const {
     if (!picture && fit != Fit::Stretch) return;
 
     ImagePainter imagePainter(*this, painter);
-    picture && sliceBorder > 0 ? imagePainter.paintSlices() : imagePainter.paint();
+    picture&& sliceBorder > 0 ? imagePainter.paintSlices() : imagePainter.paint();
 }
 
 } // namespace ib

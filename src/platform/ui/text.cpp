@@ -100,7 +100,8 @@ void Text3D::draw(DrawQueue& queue, const Mat4& world, Color tint) const {
         Mesh& mesh = meshes[glyph.page];
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(mesh.vertices.size() + corner);
         for (const auto& [offset, uv] : cornersOf(glyph)) {
-            mesh.vertices.push_back({.position = pose * Vec4{pen + offset * (fontSize / kWorldGlyphSize), 0, 1}, .uv = uv});
+            mesh.vertices.push_back(
+                {.position = pose * Vec4{pen + offset * (fontSize / kWorldGlyphSize), 0, 1}, .uv = uv});
         }
     });
     for (const auto& [page, mesh] : meshes) {
