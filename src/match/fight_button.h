@@ -5,6 +5,7 @@
 
 namespace ib {
 
+class Camera;
 class UIcontrol;
 
 class UI_Control : public Component {
@@ -25,6 +26,7 @@ public:
     /// The attack variant that a direction selects while it is held.
     int Setplayerattackcount = 1;
     Ref<UIcontrol> _UIcontrol;
+    Ref<Camera> _Cam; ///< Without one the button is inert.
     Ref<Object> Gloweffect; ///< Shown while held.
     bool Isbuttonclicked = false;
 
@@ -45,6 +47,8 @@ private:
     void Checkplayerinput();
     void Checkfunction();
     void Clickfunctions();
+    void selectAttack(int number);
+    void useBooster(const char* key);
     bool isDirection() const;
 
     bool Isblocking = false;

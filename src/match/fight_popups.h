@@ -1,12 +1,26 @@
 // The popups of a running fight.
 #pragma once
 
-#include "platform/core/object.h"
+#include "shell/page_stack.h"
 
 namespace ib {
 
 class Button;
 class Text;
+
+class Pausepage : public Page {
+public:
+    void Closepage();
+    void backClose() override { Closepage(); }
+};
+
+/// The offer of double health for a video.
+class watchvideoingame : public Page {
+public:
+    /// Declines the offer.
+    void Yesbtnclicked() { Close(); }
+    void backClose() override;
+};
 
 /// Offers the lost round again for a rewarded video, for a few seconds.
 class Revivepopup : public Component {
@@ -31,7 +45,7 @@ private:
 };
 
 /// Steps through the pages that teach the controls.
-class Rules : public Component {
+class Rules : public Page {
 public:
     ObjectRefs rules;
     Ref<Button> next, prev;
@@ -40,7 +54,7 @@ public:
     void previous() { turnTo(rulenum - 1); }
 
 private:
-    void shown() override { turnTo(0); }
+    void shown() override;
 
     void turnTo(int page);
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "platform/core/object.h"
-#include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
 
 #include <array>
 
 namespace ib {
 
+class Camera;
 class Image;
 class Leveltarget;
 class Playermovement;
@@ -25,7 +25,7 @@ public:
 
     // Scene objects. A bar shows its value, 0 to 1, as its x scale.
 
-    Ref<Object> Cam; ///< Holds everything that the HUD draws over the fight.
+    Ref<Camera> Cam; ///< Finds the button under a touch.
     Ref<Text> _Timertext;
     Ref<Object> Blackscreen;
     Ref<Object> _playerhealthbar, _AIhealthbar;
@@ -98,8 +98,6 @@ public:
 
     // Pausing and leaving (hud_popups.cpp)
 
-    /// What the button of that name does: "Pausebtn", "Exitquit".
-    void pressButton(Object& button);
     void Showpausepopup();
     void Hidepausepopup();
     void Reloadlevel();
@@ -140,6 +138,7 @@ private:
     void firstFrame() override;
     void lateUpdate() override;
     void focusChanged(bool focused) override;
+    void destroyed() override;
 
     /// False when the frame ends with the clock.
     bool runClock();
@@ -147,7 +146,10 @@ private:
     void readShortcuts();
     void holdRobotSounds(bool held);
     void scaleBoosterButtons(bool shown);
-    bool isMatchDecided() const;
+    void checkButtons();
+    /// False for a name that is no button of the HUD, or one that makes no click.
+    bool pressButton(Object& button);
+    void skipIntroCamera();
     void stopWalkingAndBlocking();
 
     FatalMeter playerFatal_, opponentFatal_;

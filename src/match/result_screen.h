@@ -60,18 +60,23 @@ public:
     void Gohomebackclick();
     void ChooseRoboclicked();
     void Closebtnclicked();
+    /// Forgets the match and the tournament run that it belonged to.
+    void resetTournament();
 
 private:
     void created() override;
     void shown() override;
 
+    void closeStatistics();
     void showFighters();
+    void showPanel(bool won);
     void showWin();
     void showLoss();
     void Showcompletepage();
     void Showlevelfail();
     void animateStatistics(int totalCoins);
     void showRow(Row row, const std::string& text);
+    void showVerdict(const char* title, const char* button, Object& stamp);
     void Scaleit();
 
     // What a win earns (result_rewards.cpp)
@@ -85,10 +90,10 @@ private:
     void showLoading();
     void leaveFor(std::string_view scene);
     void leaveDailyChallenge();
-    void resetTournament();
     void Hideallcanvas();
     void Checktournamentmatchstatus();
     void Checktournamentwinstatus();
+    void leaveTournament();
     void Checksharepopup();
     void Checkratepopup();
 };

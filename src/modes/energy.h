@@ -1,7 +1,7 @@
 // Energy: what a campaign fight costs. It comes back with the device clock, or at once for gold.
 #pragma once
 
-#include "platform/core/object.h"
+#include "shell/page_stack.h"
 
 namespace ib {
 
@@ -43,6 +43,11 @@ private:
     void ShowTimer();
     void Checktimerfinish();
     void showFull();
+};
+
+class Energypopup : public Page {
+public:
+    void Yesbtnclicked() { Close(); }
 };
 
 } // namespace ib

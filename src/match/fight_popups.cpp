@@ -1,0 +1,68 @@
+#include "match/fight_popups.h"
+
+#include "match/hud.h"
+#include "match/match_controller.h"
+#include "platform/core/clocks.h"
+#include "platform/ui/control.h"
+#include "platform/ui/text.h"
+#include "services/ad_facade.h"
+#include "services/config_companion.h"
+#include "services/toast.h"
+
+namespace ib {
+
+void Pausepage::Closepage() {
+    if (UIcontrol::Obj) UIcontrol::Obj->Hidepausepopup();
+    object().hide();
+}
+
+void watchvideoingame::backClose() {
+    object().hide();
+    frameClock().timeScale = 1;
+}
+
+void Revivepopup::shown() {
+    _timertext->text = std::to_string(Timvervalue);
+    repeatTimer("Callback", 1, 1, &Revivepopup::Callback);
+}
+
+void Revivepopup::Callback() {
+    if (Timvervalue <= 0) return;
+    _timertext->text = std::to_string(--Timvervalue);
+    if (Timvervalue == 0) Showfinalstatusnow();
+}
+
+void Revivepopup::Showfinalstatusnow() {
+    if (Leveltarget::Obj) Leveltarget::Obj->ReviveFailed();
+    object().hide();
+}
+
+void Revivepopup::Reviveclicked() {
+    if (!GameConfigs2015::isWifi_OR_Data_Availble()) {
+        showNoNetworkToast();
+    } else if (admanager::instance) {
+        admanager::instance->ShowRewardedVideAdGeneric(int(Rewardtype::Revive));
+    }
+}
+
+void Revivepopup::Reviveissucess() {
+    // A reward that arrives after the offer has run out must not restart a match whose result is on its way.
+    if (!isLive()) return;
+    if (Leveltarget::Obj) Leveltarget::Obj->Revivesucceeded();
+    object().hide();
+}
+
+void Rules::shown() {
+    UpdatePageStatus();
+    turnTo(0);
+}
+
+void Rules::turnTo(int page) {
+    const int last = int(rules.size()) - 1;
+    rulenum = std::clamp(page, 0, last);
+    showOnly(rules, rulenum);
+    next->interactable = rulenum < last;
+    prev->interactable = rulenum > 0;
+}
+
+} // namespace ib

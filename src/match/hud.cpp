@@ -1,0 +1,219 @@
+#include "match/hud.h"
+
+#include "fight/animation_events.h"
+#include "fight/booster_page.h"
+#include "fight/fight_camera.h"
+#include "fight/hit_models.h"
+#include "fight/opponent_robot.h"
+#include "fight/player_robot.h"
+#include "fight/robot_sounds.h"
+#include "match/match_controller.h"
+#include "match/match_mode.h"
+#include "match/versus_page.h"
+#include "menus/level_map.h"
+#include "platform/core/clocks.h"
+#include "platform/motion/animator.h"
+#include "platform/motion/tween.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "shell/countdown.h"
+#include "shell/fight_audio.h"
+#include "shell/robot_slot.h"
+#include "shell/wallet.h"
+
+#include <cmath>
+
+namespace ib {
+
+namespace {
+
+constexpr float kBannerFade = 0.15f;
+
+void flash(Object& banner, float from, float until) {
+    tween::fadeTo(banner, 1, {.time = kBannerFade, .delay = from});
+    tween::fadeTo(banner, 0, {.time = kBannerFade, .delay = until});
+}
+
+void scaleFlat(Object& object, float scale) {
+    object.localScale = {scale, scale, object.localScale.z};
+}
+
+} // namespace
+
+void UIcontrol::created() {
+    Obj = this;
+}
+
+void UIcontrol::firstFrame() {
+    Disablecontrols();
+    _Starset->setShown(Levelshandler::Isnormallevels);
+    Resetstarsnow();
+    KOset->hide();
+    if (const Versuspage* versus = Versuspage::mee) {
+        Playerflagimg->picture = versus->Playerflagimage->picture;
+        AIplayerflagimg->picture = versus->AIplayerflagimage->picture;
+    }
+    if (isTableMatch()) hideAll({Pausebtn, Powerupset});
+    prefs().setFlag(storeManager::IsRewardVideoWatched, false);
+    for (Object* banner : {Roundimage, _Firepatch1, _Firepatch2, Fight, Blackscreen}) banner->tint.a = 0;
+    Showcamnow();
+}
+
+void UIcontrol::Showcamnow() {
+    Cam->object().show();
+}
+
+void UIcontrol::lateUpdate() {
+    checkButtons();
+    if (runClock()) readShortcuts();
+}
+
+void UIcontrol::Initialgamestart() {
+    if (!Leveltarget::Obj) return;
+    _leveltarget = Leveltarget::Obj;
+    _playermovement = _leveltarget->_playermovement;
+    if (Leveltarget::Currentround == 0) {
+        restartTimer("Makeisintrofalse", float(_leveltarget->Introtime), &UIcontrol::Makeisintrofalse);
+        _playermovement->Getintrocampos();
+    } else {
+        restartTimer("Skip2", 0.1f, &UIcontrol::Skip2);
+    }
+    for (const int side : {0, 1}) {
+        Resetfillbars(side);
+        Resetplayerspowerbars(side);
+        ResetplayersShieldbars(side);
+    }
+    Stoptimer = true;
+    if (auto* boosters = Powerupset->get<Powerupadd>()) boosters->Checkpowerups();
+    Playercharacterimg->picture = Allcharacters.at(slotOf(Leveltarget::Playerselected, Leveltarget::Playermode));
+    AIcharacterimg->picture = Allcharacters.at(slotOf(Leveltarget::AIplayerselected, Leveltarget::AIplayermode));
+    hideAll({Powerpunchbtn, Shieldbtn, Specialmovebtn});
+}
+
+void UIcontrol::Showstartanim() {
+    Roundnumberobj->text = std::to_string(Leveltarget::Currentround + 1);
+    tween::scaleFrom(*Roundimage, {.x = 0.3f, .y = 0.3f}, {.time = 0.25f, .delay = 0.1f, .ease = Ease::OutBack});
+    tween::scaleFrom(*Fight, {.x = 0.5f, .y = 0.5f}, {.time = 0.5f, .delay = 1.7f, .ease = Ease::OutElastic});
+    for (Object* banner : {Roundimage, _Firepatch1, _Firepatch2}) flash(*banner, 0, 1);
+    for (Object* banner : {Fight, _Firepatch1, _Firepatch2}) flash(*banner, 1.5f, 2.6f);
+    startTimer("Showbtnsnow", 2, &UIcontrol::Showbtnsnow);
+    if (_leveltarget->_soundmanager) _leveltarget->_soundmanager->Playclipsnow();
+
+    playerFatal_.Targetfill = _playermovement->Fatalmovetargetvalue / 3;
+    opponentFatal_.Targetfill = float(_leveltarget->_AIplayercontroller->Fatalmovetarget / 3);
+    holdRobotSounds(true);
+}
+
+void UIcontrol::Showbtnsnow() {
+    _leveltarget->Iscamstable = false;
+    startTimer("Enablecontrols", 2, &UIcontrol::Enablecontrols);
+    Stoptimer = false;
+    targetseconds = float(Timeseconds);
+    holdRobotSounds(false);
+}
+
+void UIcontrol::holdRobotSounds(bool held) {
+    for (Particlehandler* sounds : {_playermovement->_particlehandler, _leveltarget->_AIplayercontroller->_particlehandler}) {
+        if (sounds) sounds->Dontplaysounds = held;
+    }
+}
+
+void UIcontrol::Enablecontrols() {
+    if (Leveltarget::Obj && Leveltarget::Obj->Isfinishmatch) return;
+    showAll(UIobjs);
+    scaleBoosterButtons(true);
+}
+
+void UIcontrol::Disablecontrols() {
+    hideAll(UIobjs);
+    scaleBoosterButtons(false);
+}
+
+void UIcontrol::scaleBoosterButtons(bool shown) {
+    scaleFlat(*Upgrade_Healthkitbtn, shown ? kBoosterButtonScale : 0);
+    scaleFlat(*Upgrade_Shieldbtn, shown ? kBoosterButtonScale : 0);
+    scaleFlat(*Upgrade_Powerpunchbtn, shown ? kPowerPunchButtonScale : 0);
+}
+
+void UIcontrol::Makeisintrofalse() {
+    _leveltarget->Isintro = false;
+    _playermovement->Finddistance();
+}
+
+void UIcontrol::skipIntroCamera() {
+    tween::stop(_leveltarget->Maincam->rig());
+}
+
+void UIcontrol::Skip1() {
+    skipIntroCamera();
+    _playermovement->cancelTimer("Enablenow");
+    _playermovement->Enablenow();
+    if (_playermovement->_particlehandler) _playermovement->_particlehandler->Playsound(FightSound::Clear);
+}
+
+void UIcontrol::Skip2() {
+    AIplayercontroller& opponent = *_leveltarget->_AIplayercontroller;
+    skipIntroCamera();
+    opponent.cancelTimer("Enablenow");
+    opponent.Enablenow();
+    _playermovement->animator().trigger("Idle");
+    opponent.animator().trigger("Idle");
+    restartTimer("Enablecontrols", 5, &UIcontrol::Enablecontrols);
+    _playermovement->Isintro = false;
+    opponent.Isintro = false;
+    startTimer("Makeisintrofalse", 4, &UIcontrol::Makeisintrofalse);
+    if (opponent._particlehandler) opponent._particlehandler->Playsound(FightSound::Clear);
+    if (_leveltarget->_soundmanager) _leveltarget->_soundmanager->cancelTimers();
+}
+
+void UIcontrol::Enableblackscreen() {
+    tween::fadeTo(*Blackscreen, 1, {.time = 0.25f});
+    tween::fadeTo(*Blackscreen, 0, {.time = 0.5f, .delay = 0.5f});
+}
+
+void UIcontrol::Showkosetnow() {
+    KOset->show();
+    const tween::Options slide{.time = 0.35f, .ease = Ease::OutElastic, .local = true};
+    for (Object* piece : {Letter_k, Letter_you, Letter_win}) tween::moveFrom(*piece, {.x = 1000}, slide);
+    for (Object* piece : {Letter_O, Letter_dot}) tween::moveFrom(*piece, {.x = -1000}, slide);
+    if (Soundmanager::Obj) Soundmanager::Obj->restartTimer("Knockoutsound", 0, &Soundmanager::Knockoutsound);
+}
+
+void UIcontrol::Disableplayersnow() {
+    if (Leveltarget::Obj) Leveltarget::Obj->Playersstatus(0);
+}
+
+int UIcontrol::secondsFought() const {
+    return Timeseconds - int(std::ceil(targetseconds));
+}
+
+bool UIcontrol::runClock() {
+    if (Ispaused || !_leveltarget || _leveltarget->Isfinishmatch || isTutorialFight()) return false;
+    if (Stoptimer) return true;
+
+    targetseconds -= frameClock().delta();
+    roundedRestSeconds = int(std::ceil(targetseconds));
+    if (roundedRestSeconds <= 0) {
+        if (isTableMatch()) return roundedRestSeconds < 0;
+        Stoptimer = true;
+        judgeTimeOut();
+    }
+    if (targetseconds >= 0 && roundedRestSeconds != secondsOnLabel_) {
+        secondsOnLabel_ = roundedRestSeconds;
+        _Timertext->text = minutesAndSeconds(std::chrono::seconds(roundedRestSeconds));
+    }
+    return true;
+}
+
+void UIcontrol::judgeTimeOut() {
+    Playerhitcontroller& player = *_playermovement->_playerhitcontroller;
+    AIhitcontroller& opponent = *_leveltarget->_AIplayercontroller->_AIhitcontroller;
+    if (player.Health <= opponent.Health) {
+        player.MakePlayerDeadnow();
+    } else {
+        opponent.MakeAIPlayerDeadnow();
+    }
+}
+
+} // namespace ib

@@ -1,0 +1,64 @@
+#include "match/result_popups.h"
+
+#include "match/hud.h"
+#include "match/result_screen.h"
+#include "platform/device/links.h"
+#include "platform/motion/tween.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
+#include "services/game_configs.h"
+#include "shell/localisation.h"
+#include "shell/scene_loader.h"
+#include "shell/wallet.h"
+
+namespace ib {
+
+namespace {
+
+/// With fewer, the player is thanked and not sent to the store.
+constexpr int kStarsWorthAReview = 4;
+
+} // namespace
+
+void ResultPopup::Closebtnclicked() {
+    // A won tournament left standing would make the menu reopen its bracket after the final.
+    if (Checklevelstatus::Obj) Checklevelstatus::Obj->resetTournament();
+    loadScene(Scenenames::Menupage);
+    if (UIcontrol::Obj) UIcontrol::Obj->Loadingcanvas->show();
+    _Loadingset->show();
+    object().hide();
+}
+
+void Sharepopup::shown() {
+    if (gameConfigs::mee) _Assigntext->text = localised(gameConfigs::mee->shareText);
+}
+
+void Sharepopup::Shareclicked() {
+    if (!gameConfigs::mee) return;
+    gameConfigs::ShareNative300Dudiz();
+    storeManager::AddGold(gameConfigs::mee->Shareamountinlevelcomplete);
+}
+
+void Ratepopup::shown() {
+    if (gameConfigs::mee) _Assigntext->text = localised(gameConfigs::mee->rateText);
+    tween::moveFrom(*Set, {.y = 1000}, {.time = 0.5f, .ease = Ease::OutBack});
+    hideAll({Thankyoubtn, Ratebtn});
+    hideAll(_Allstars);
+}
+
+void Ratepopup::Checkstarcount(int number) {
+    for (int star = 0; star < int(_Allstars.size()); ++star) _Allstars[star]->setShown(star < number);
+    Thankyoubtn->setShown(number < kStarsWorthAReview);
+    Ratebtn->setShown(number >= kStarsWorthAReview);
+}
+
+void Ratepopup::Rateclicked() {
+    if (!gameConfigs::mee) return;
+    openLink(ownStoreLink());
+    prefs().setFlag(storeManager::Israted, true);
+    storeManager::AddGold(gameConfigs::mee->Rateamount);
+    if (Checklevelstatus::Obj) Checklevelstatus::Obj->Showrate = false;
+    object().hide();
+}
+
+} // namespace ib

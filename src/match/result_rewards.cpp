@@ -1,0 +1,85 @@
+#include "match/result_screen.h"
+
+#include "accounts/save_file.h"
+#include "match/hud.h"
+#include "match/match_controller.h"
+#include "match/match_mode.h"
+#include "menus/level_map.h"
+#include "menus/level_select.h"
+#include "menus/main_menu.h"
+#include "modes/daily_challenge.h"
+#include "modes/energy.h"
+#include "platform/core/random.h"
+#include "platform/device/analytics.h"
+#include "platform/ui/text.h"
+#include "shell/stored_values.h"
+#include "shell/wallet.h"
+
+namespace ib {
+
+namespace {
+
+constexpr int kAllStars = 3;
+constexpr int kScorePerWin = 30;
+constexpr int kTrophiesPerTournament = 11;
+
+} // namespace
+
+void Checklevelstatus::Chekcstars() {
+    if (!Levelshandler::Isnormallevels || Selectlevel::Istournamentmatch || storeManager::isMultiPlayer) return;
+    const int level = Selectlevel::Selectedlevelbyuser;
+    const int stored = gameSelection::Getlevelstarsvalue(level);
+    const int earned = UIcontrol::Obj->Starcount;
+    // A match earns two stars at most. The third is for not losing a round, so it also comes with an equal count.
+    const bool flawless = Leveltarget::NoofAIplayerwin == 0 && earned > 0 && earned >= stored;
+
+    int starcount = stored;
+    if (flawless || earned > stored) {
+        starcount = flawless ? kAllStars : earned;
+        gameSelection::Setlevelstarvalue(level, starcount);
+    } else if (stored == 0) {
+        gameSelection::Setlevelstarvalue(level, 1);
+    }
+    _Starset->show();
+    for (int star = 0; star < int(_Totalstars.size()); ++star) _Totalstars[star]->setShown(star < starcount);
+}
+
+void Checklevelstatus::Levelsunlock() {
+    if (!std::exchange(Levelshandler::Isnormallevels, false)) return;
+    if (Selectlevel::Selectedlevelbyuser >= prefs().getInt(Levelshandler::Levelsunlocked)) {
+        addToStored(Levelshandler::Levelsunlocked);
+        storeManager::AddGold(Setprizevalue, true);
+        addToStored(storeManager::Totalxpvalue, Levelshandler::Assignxpvalue);
+    }
+    Energyset::AddEnergies(Energyset::kPerFight);
+}
+
+void Checklevelstatus::raiseAccountScore() {
+    SaveLoadManager::ensureLoaded();
+    int& score = SaveData::Instance.UserCoins;
+    score = std::min(score, std::numeric_limits<int>::max() - kScorePerWin) + kScorePerWin;
+    SaveLoadManager::SaveGame();
+    SaveLoadManager::LoadGame();
+}
+
+void Checklevelstatus::payTournament() {
+    const int tournament = Selectlevel::Tournamentnumber;
+    addToStored(storeManager::Totaltournamentmatcheswon);
+    addToStored(storeManager::Totaltrophieswon, tournament + rng().integer(1, 3) + kTrophiesPerTournament);
+    _diamondsetcomplete->show();
+    _diamondcompletetext->text = std::to_string(Selectlevel::Gemsvalue);
+    storeManager::AddGold(Setprizevalue, true);
+    if (tournament >= 0 && tournament < kTournamentCount) addToStored(storeManager::tournaments[tournament].winCount);
+    trackEvent("Tournament", fmt::format("Tournamnet {}", tournament + 1), "Tournament won");
+}
+
+void Checklevelstatus::payOtherModes() {
+    if (isTableMatch()) {
+        addToStored(storeManager::Totalmultiplayermatchewon);
+        storeManager::AddGold(Setprizevalue, true);
+        trackEvent("Multiplayer", "Match won");
+    }
+    if (Dailychallengepage::Isdailychallenge) storeManager::AddGold(Setprizevalue, true);
+}
+
+} // namespace ib

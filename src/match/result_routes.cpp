@@ -1,0 +1,155 @@
+#include "match/result_screen.h"
+
+#include "fight/opponent_robot.h"
+#include "match/hud.h"
+#include "match/match_mode.h"
+#include "menus/level_select.h"
+#include "modes/daily_challenge.h"
+#include "platform/core/log.h"
+#include "platform/core/scenes.h"
+#include "platform/device/analytics.h"
+#include "platform/storage/preferences.h"
+#include "services/game_configs.h"
+#include "shell/scene_loader.h"
+#include "shell/wallet.h"
+
+#include <algorithm>
+
+namespace ib {
+
+namespace {
+
+bool listsThisLevel(const std::vector<int>& levels) {
+    return std::ranges::count(levels, Selectlevel::Selectedlevelbyuser) > 0;
+}
+
+bool isKnownTournament() {
+    return Selectlevel::Istournamentmatch && Selectlevel::Tournamentnumber >= 0 &&
+           Selectlevel::Tournamentnumber < kTournamentCount;
+}
+
+} // namespace
+
+void Checklevelstatus::GotoHome() {
+    zeroStatistics();
+    if (Selectlevel::Selectedlevelbyuser == 1) trackEvent("Level1", "Playerwin");
+    if (Selectlevel::Selectedlevelbyuser == 2) trackEvent("Level2", "Playerlose");
+    if (Islevelcomplete && !isTableMatch()) {
+        Checksharepopup();
+        Checkratepopup();
+        if (showsharepopup || Showrate) return;
+    }
+
+    showLoading();
+    if (Dailychallengepage::Isdailychallenge) return leaveDailyChallenge();
+    if (isTableMatch()) {
+        storeManager::isMultiPlayer = true;
+        leaveFor(Scenenames::Menupage);
+    } else if (Selectlevel::Istournamentmatch) {
+        if (Islevelcomplete) Checktournamentwinstatus();
+        leaveTournament();
+    } else if (Islevelcomplete) {
+        leaveFor(Scenenames::Levelselection);
+    } else {
+        scenes().load(scenes().currentName());
+    }
+    resetTournament();
+}
+
+void Checklevelstatus::Homebtnclicked() {
+    zeroStatistics();
+    Isfromlevelfail = false;
+    storeManager::isMultiPlayer = false;
+    AIplayercontroller::IsautoAIactive = false;
+    resetTournament();
+    leaveFor(Scenenames::Menupage);
+}
+
+void Checklevelstatus::Gohomebackclick() {
+    zeroStatistics();
+    log::debug("Go to Hoem");
+    showLoading();
+    if (Dailychallengepage::Isdailychallenge) {
+        leaveDailyChallenge();
+    } else if (isTableMatch()) {
+        storeManager::isMultiPlayer = true;
+        loadScene(scenes().currentName());
+    } else if (Selectlevel::Istournamentmatch) {
+        leaveTournament();
+    } else {
+        scenes().load(Scenenames::Menupage);
+        Hideallcanvas();
+        log::debug("Exists in this levels");
+    }
+    resetTournament();
+    if (Selectlevel::Selectedlevelbyuser == 1) trackEvent("Level1", "Playerlose");
+}
+
+void Checklevelstatus::ChooseRoboclicked() {
+    Gotoupgradenow = true;
+}
+
+void Checklevelstatus::Closebtnclicked() {
+    zeroStatistics();
+    leaveFor(Gotoupgradenow ? Scenenames::Menupage : Scenenames::Levelselection);
+    (Islevelcomplete ? Isfromlevelcomplete : Isfromlevelfail) = true;
+}
+
+void Checklevelstatus::showLoading() {
+    showAll({UIcontrol::Obj->Loadingcanvas, _Loadingset});
+}
+
+void Checklevelstatus::leaveFor(std::string_view scene) {
+    showLoading();
+    loadScene(scene);
+    Hideallcanvas();
+}
+
+void Checklevelstatus::leaveDailyChallenge() {
+    Gotoupgradenow = Islevelcomplete = Isfromlevelfail = Isfromlevelcomplete = false;
+    Dailychallengepage::Isdailychallenge = false;
+    leaveFor(Scenenames::Menupage);
+}
+
+void Checklevelstatus::leaveTournament() {
+    Isfromlevelcomplete = Isfromlevelfail = false;
+    leaveFor(Scenenames::Menupage);
+}
+
+void Checklevelstatus::resetTournament() {
+    Checktournamentmatchstatus();
+    Islevelcomplete = false;
+    Selectlevel::Tournamentmatchnumber = 1;
+    Selectlevel::Istournamentmatch = false;
+}
+
+void Checklevelstatus::Hideallcanvas() {
+    UIcontrol& hud = *UIcontrol::Obj;
+    hideAll({hud.Levelcompletecanvas, hud.Levelfailcanvas, hud.Checklevelcanvas, hud.Ratecanvas, hud.Sharecanvas});
+    hud.Pauseset->localScale = {};
+}
+
+void Checklevelstatus::Checktournamentmatchstatus() {
+    if (!isKnownTournament()) return;
+    const auto& keys = storeManager::tournaments[Selectlevel::Tournamentnumber];
+    prefs().setInt(keys.matchNumber, 1);
+    prefs().setFlag(keys.status, false);
+}
+
+void Checklevelstatus::Checktournamentwinstatus() {
+    if (isKnownTournament()) trackEvent(fmt::format("Tournamentmatch{}", Selectlevel::Tournamentnumber + 1), "Playerwin");
+}
+
+void Checklevelstatus::Checksharepopup() {
+    if (!gameConfigs::mee) return;
+    showsharepopup = showsharepopup || listsThisLevel(gameConfigs::mee->sharePopupInThisLevels);
+    if (showsharepopup) showAll({UIcontrol::Obj->Sharecanvas, _Sharepopupobj});
+}
+
+void Checklevelstatus::Checkratepopup() {
+    if (!gameConfigs::mee || prefs().getText(storeManager::Israted) != "false") return;
+    Showrate = Showrate || listsThisLevel(gameConfigs::mee->ratingPopupInThisLevels);
+    if (Showrate) showAll({UIcontrol::Obj->Ratecanvas, _Ratepopupobj});
+}
+
+} // namespace ib

@@ -1,0 +1,242 @@
+#include "match/versus_page.h"
+
+#include "fight/booster_page.h"
+#include "fight/opponent_robot.h"
+#include "match/fight_button.h"
+#include "match/match_controller.h"
+#include "match/match_mode.h"
+#include "menus/guided_tour.h"
+#include "menus/level_map.h"
+#include "menus/level_select.h"
+#include "modes/daily_challenge.h"
+#include "modes/energy.h"
+#include "modes/tournament_run.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/strings.h"
+#include "platform/device/analytics.h"
+#include "platform/motion/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/game_configs.h"
+#include "shell/menu_audio.h"
+#include "shell/robot_slot.h"
+#include "shell/scene_loader.h"
+#include "shell/stored_values.h"
+#include "shell/wallet.h"
+
+#include <cmath>
+
+namespace ib {
+
+namespace {
+
+constexpr std::size_t kLongestName = 8;
+
+void showFigures(int health, Text& power, Text& strike, Text& damage) {
+    power.text = std::to_string(health * 10LL);
+    strike.text = std::to_string(health * 5LL);
+    damage.text = std::to_string(health);
+}
+
+void popIn(Object& picture, float delay) {
+    picture.get<UI_Control>()->FadeIn(0.15f, delay, 0, 1);
+    tween::scaleTo(picture, {.x = 1, .y = 1}, {.time = 0.25f, .delay = delay + 0.1f, .ease = Ease::OutBack});
+}
+
+void hideLoaderLabel() {
+    if (AsyncLoading::mee) AsyncLoading::mee->hideLoading();
+}
+
+} // namespace
+
+std::string Versuspage::Settrimmedname(std::string_view name) {
+    return encodeUtf8(decodeUtf8(name).substr(0, kLongestName));
+}
+
+void Versuspage::created() {
+    mee = this;
+    if (AsyncLoading::mee) AsyncLoading::mee->progressVal = 50;
+    Loadingsetup->setShown(storeManager::isMultiPlayer);
+    if (!storeManager::isMultiPlayer) hideLoaderLabel();
+    Showupgradenow = false;
+}
+
+void Versuspage::firstFrame() {
+    Playernametext->text = Settrimmedname(prefs().getText(storeManager::UserName));
+    showFlag(*Playerflagimage, storedFlagIndex(int(_Allcountryflagimages.size())));
+    introduceOpponent();
+    Ingameset->hide();
+    Assignplayervalues();
+    AssignAIplayervalues();
+    Showvseffect();
+    AIplayercontroller::IsautoAIactive = false;
+
+    if (isTutorialFight()) {
+        showLoading();
+        startTimer("Startgame", 0.5f, &Versuspage::Startgame);
+    }
+    if (prefs().getText(storeManager::Showcharhelp) == "false") hideAll({_showupgradebtn, Choosebotbtn});
+    Checkpurchasedpoweups();
+    reportPage(gameConfigs::INGAME_page);
+}
+
+void Versuspage::introduceOpponent() {
+    AIplayernametext->text = Settrimmedname(rng().pick(_Allcharnames));
+    AIplayerflagimage->picture = rng().pick(_Allcountryflagimages);
+
+    const bool isLevel = Levelshandler::Isnormallevels && !Selectlevel::Istournamentmatch;
+    _championtitle->setShown(!isLevel);
+    _levelnumberset->setShown(isLevel);
+    _Levelnumbertxt->text = std::to_string(Selectlevel::Selectedlevelbyuser);
+
+    if (Selectlevel::Istournamentmatch) {
+        const auto& flags = Checktournament::AIplayerflagindexes;
+        AIplayernametext->text = Selectlevel::AIplayername;
+        showFlag(*AIplayerflagimage, flags[std::clamp(Selectlevel::Tournamentmatchnumber, 1, int(flags.size())) - 1]);
+        Rewardset->hide();
+    }
+    if (Dailychallengepage::Isdailychallenge) {
+        AIplayernametext->text = Selectlevel::AIplayername;
+        showFlag(*AIplayerflagimage, Dailychallengepage::Dailychallengefladindex);
+    }
+}
+
+void Versuspage::showFlag(Image& image, int country) const {
+    const bool known = country >= 0 && country < int(_Allcountryflagimages.size());
+    image.picture = _Allcountryflagimages.at(known ? country : 0);
+}
+
+void Versuspage::Assignplayervalues() {
+    Playerhealth = healthOfSlot(slotOf(Leveltarget::Playerselected, Leveltarget::Playermode));
+    showFigures(Playerhealth, *Assignplayerpower, *Assignplayerstrike, *Assignplayerdamage);
+}
+
+void Versuspage::AssignAIplayervalues() {
+    int AIplayerhealth = Selectlevel::AIhealth;
+    if (isTableMatch()) {
+        // For show only: about one opponent in four looks a quarter stronger than the player.
+        const int Randomnum = rng().integer(0, 101);
+        AIplayerhealth = Randomnum > 74 ? int(std::ceil(float(Playerhealth) * 1.25f)) : Playerhealth;
+        log::debug("Exists in Assignplayerdetails");
+    }
+    showFigures(AIplayerhealth, *AI_Assignplayerpower, *AI_Assignplayerstrike, *AI_Assignplayerdamage);
+    Rewardvaluetext->text = std::to_string(Selectlevel::Rewardvalue);
+}
+
+void Versuspage::Checkpurchasedpoweups() {
+    if (!Powerupadd::isAnyHeld()) return;
+    for (std::size_t booster = 0; booster < Powerupadd::kFlags.size(); ++booster) {
+        _Selectedpowerups.at(booster)->setShown(prefs().getInt(Powerupadd::kFlags[booster]) != 0);
+    }
+    _Selectedupgradeset->show();
+    _showupgradebtn->hide();
+}
+
+void Versuspage::Showvseffect() {
+    popIn(*Thunderimg, 0.15f);
+    popIn(*vsbgimg, 0.25f);
+    popIn(*vsimg, 0.25f);
+    tween::shakePosition(*Camobj, {0.1f, 0.1f, 0}, {.time = 0.25f, .delay = 0.45f});
+    startTimer("Rotatenow", 0.5f, &Versuspage::Rotatenow);
+    menuSound(&Menusoundmanager::Startvspagesojnd);
+}
+
+void Versuspage::Rotatenow() {
+    tween::rotateBy(*vsbgimg, {0, 0, -360}, {.time = 24, .ease = Ease::Linear, .loop = tween::Loop::Repeat});
+}
+
+void Versuspage::Gotoingame() {
+    if (!storeManager::isMultiPlayer) {
+        if (!takeEnergy()) return;
+        if (Showcharacterhelp::Obj) {
+            Showcharacterhelp::Obj->Helpfinished();
+            trackEvent("Versuspage", "Fightbtnclicked");
+        }
+        if (Selectlevel::Selectedlevelbyuser == 2) trackEvent("Versuspage", "Level2", "Fightbtnclicked");
+    }
+    showLoading();
+    restartTimer("Startgame", 2, &Versuspage::Startgame);
+    menuSound(&Menusoundmanager::Fightbuttonsound);
+}
+
+bool Versuspage::takeEnergy() {
+    if (!Levelshandler::Isnormallevels || isTutorialFight()) return true;
+    if (Energyset::GetEnergies() < Energyset::kPerFight) {
+        if (Energyset::Obj) Energyset::Obj->Showenergypopupnow();
+        return false;
+    }
+    Energyset::DeductEnergies(Energyset::kPerFight);
+    return true;
+}
+
+void Versuspage::Startgame() {
+    hideLoaderLabel();
+    Loadingsetup->hide();
+    Ingameset->show();
+    Faceoffset->hide();
+    _leveltargetref->Startgamenow();
+
+    if (Selectlevel::Istournamentmatch && Selectlevel::Tournamentmatchnumber == 1) {
+        addToStored(storeManager::Totaltournamentmatchedplayed);
+    }
+    if (isTableMatch()) fixTableTerms();
+}
+
+void Versuspage::fixTableTerms() {
+    _Assignedreward = _Assignrewardvalues.at(_Multiplayerlevel - 1);
+    _Assigncostofmatch = _Assignmultiplayercosts.at(_Multiplayerlevel - 1);
+    Selectlevel::Rewardvalue = _Assignedreward;
+    addToStored(storeManager::Totalmultiplayermatchedplayed);
+    trackEvent("Multiplayertype" + std::to_string(_Multiplayerlevel), "Selected");
+    log::debug("Exist... in reward...");
+}
+
+void Versuspage::showLoading() {
+    Exitset->hide();
+    Loadingsetup->show();
+    Versussetup->hide();
+}
+
+void Versuspage::leaveFor(std::string_view scene) {
+    showLoading();
+    loadScene(scene);
+}
+
+void Versuspage::Gotogameselection() {
+    // The fight is paid for and about to start.
+    if (hasTimer("Startgame")) return;
+    playClick();
+    if (Selectlevel::Istournamentmatch) return Exitset->show();
+    leaveFor(Levelshandler::Isnormallevels ? Scenenames::Levelselection : Scenenames::Menupage);
+}
+
+void Versuspage::GotoHomepage() {
+    playClick();
+    Selectlevel::Istournamentmatch = false;
+    Selectlevel::Tournamentmatchnumber = 1;
+    leaveFor(Scenenames::Menupage);
+}
+
+void Versuspage::Hideexitpopup() {
+    playClick();
+    Exitset->hide();
+}
+
+void Versuspage::GotogameselectionShowupgrade() {
+    playClick();
+    Showupgradenow = true;
+    leaveFor(Scenenames::Menupage);
+}
+
+void Versuspage::Showupgradeset() {
+    playClick();
+    Upgradeset->show();
+}
+
+void Versuspage::Hideupgradeset() {
+    playClick();
+    BackNavController::Trimstring(Upgradeset->name);
+}
+
+} // namespace ib

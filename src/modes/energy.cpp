@@ -1,0 +1,126 @@
+#include "modes/energy.h"
+
+#include "platform/core/log.h"
+#include "platform/ui/control.h"
+#include "platform/ui/text.h"
+#include "shell/countdown.h"
+#include "shell/localisation.h"
+#include "shell/stored_values.h"
+#include "shell/wallet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ib {
+
+namespace {
+
+constexpr const char* kPeriodStart = "KeyvalueEnergy";
+
+Countdown period() {
+    return {kPeriodStart, std::chrono::minutes(Energyset::TimerinMins)};
+}
+
+bool isPeriodRunning() {
+    return prefs().getFlag(Energyset::IsTimerStarted);
+}
+
+bool isFull() {
+    return Energyset::GetEnergies() == Energyset::Totalnooflives;
+}
+
+/// A running period stands, unless its start is lost: it would never end.
+void ensurePeriodRuns() {
+    if (!isPeriodRunning() || !prefs().has(kPeriodStart)) Energyset::StartTimer();
+    prefs().setFlag(Energyset::IsTimerStarted, true);
+}
+
+} // namespace
+
+int Energyset::GetEnergies() {
+    return std::clamp(prefs().getInt(TotalavailableEnergies), 0, Totalnooflives);
+}
+
+void Energyset::AddEnergies(int Number) {
+    prefs().setInt(TotalavailableEnergies, std::clamp(GetEnergies() + Number, 0, Totalnooflives));
+}
+
+void Energyset::DeductEnergies(int Number) {
+    AddEnergies(-Number);
+    ensurePeriodRuns();
+}
+
+void Energyset::StartTimer() {
+    period().start();
+}
+
+void Energyset::created() {
+    Obj = this;
+    Energypoup->hide();
+}
+
+void Energyset::shown() {
+    storeIfAbsent(TotalavailableEnergies, Totalnooflives);
+    storeIfAbsent(IsTimerStarted, "false");
+    Pricetext->text = std::to_string(Goldvalue);
+    Checkbars();
+    if (isFull()) return showFull();
+    ensurePeriodRuns();
+    Testprint();
+}
+
+void Energyset::Testprint() {
+    repeatTimer("ShowTimer", 1, 1, &Energyset::ShowTimer);
+    ShowTimer();
+}
+
+void Energyset::ShowTimer() {
+    if (!isPeriodRunning()) return;
+    Checktimerfinish();
+    if (isPeriodRunning()) Popuptext->text = Timertext->text = minutesAndSeconds(period().left());
+}
+
+void Energyset::Checktimerfinish() {
+    if (!period().isOver()) return;
+    const double minutes = std::chrono::duration<double, std::ratio<60>>(period().elapsed()).count();
+    const int gained = int(std::min<double>(std::nearbyint(minutes) / TimerinMins, Totalnooflives));
+    log::debug("addvalue :: {}", gained);
+    AddEnergies(gained);
+    log::debug("Timer value is reset...{} total {} vak {}", GetEnergies(), Totalnooflives, gained);
+    if (isFull()) {
+        cancelTimers();
+        prefs().setFlag(IsTimerStarted, false);
+        showFull();
+    } else {
+        StartTimer();
+    }
+    Checkbars();
+}
+
+void Energyset::Checkbars() {
+    const int count = GetEnergies();
+    for (int bar = 0; bar < int(Allbars.size()); ++bar) Allbars[bar]->setShown(bar < count);
+}
+
+void Energyset::showFull() {
+    Popuptext->text = Timertext->text = localised("Full");
+    Purchasebtn->interactable = false;
+}
+
+void Energyset::Showenergypopupnow() {
+    Energypoup->show();
+    Purchasebtn->interactable = true;
+    if (!isFull()) return;
+    showFull();
+    prefs().setFlag(IsTimerStarted, false);
+}
+
+void Energyset::Purchaseenergies() {
+    if (!storeManager::CheckAndDeductGold(Goldvalue)) return;
+    AddEnergies(Totalnooflives);
+    Checkbars();
+    showFull();
+    prefs().setFlag(IsTimerStarted, false);
+}
+
+} // namespace ib
