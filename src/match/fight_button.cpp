@@ -37,8 +37,9 @@ void unlockLessonAttack() {
 } // namespace
 
 std::string_view UI_Control::kindName(Buttonenum kind) {
-    static constexpr std::array kNames{"None",   "Left",        "Right", "Block", "Heavy",     "Light",         "Powerpunch",
-                                       "Shield", "Specialmove", "Up",    "Down",  "Helathkit", "Powerpunchnew", "Shieldnew"};
+    static constexpr std::array kNames{"None",  "Left",       "Right",         "Block",       "Heavy",
+                                       "Light", "Powerpunch", "Shield",        "Specialmove", "Up",
+                                       "Down",  "Helathkit",  "Powerpunchnew", "Shieldnew"};
     return kNames.at(std::size_t(kind));
 }
 

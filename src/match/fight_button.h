@@ -26,7 +26,7 @@ public:
     /// The attack variant that a direction selects while it is held.
     int Setplayerattackcount = 1;
     Ref<UIcontrol> _UIcontrol;
-    Ref<Camera> _Cam; ///< Without one the button is inert.
+    Ref<Camera> _Cam;       ///< Without one the button is inert.
     Ref<Object> Gloweffect; ///< Shown while held.
     bool Isbuttonclicked = false;
 

@@ -114,7 +114,8 @@ void UIcontrol::Showbtnsnow() {
 }
 
 void UIcontrol::holdRobotSounds(bool held) {
-    for (Particlehandler* sounds : {_playermovement->_particlehandler, _leveltarget->_AIplayercontroller->_particlehandler}) {
+    for (Particlehandler* sounds :
+         {_playermovement->_particlehandler, _leveltarget->_AIplayercontroller->_particlehandler}) {
         if (sounds) sounds->Dontplaysounds = held;
     }
 }

@@ -142,7 +142,8 @@ void UIcontrol::Gotolevelfail() {
     Checklevelstatus::Islevelcomplete = false;
     showAll({Checklevelcanvas, Checklevelset});
     Disableplayersnow();
-    for (Particlehandler* sounds : {match->_playermovement->_particlehandler, match->_AIplayercontroller->_particlehandler}) {
+    for (Particlehandler* sounds :
+         {match->_playermovement->_particlehandler, match->_AIplayercontroller->_particlehandler}) {
         if (sounds) sounds->Stopallsounds();
     }
 }

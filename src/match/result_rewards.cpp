@@ -1,5 +1,6 @@
 #include "match/result_screen.h"
 
+#include "accounts/own_record.h"
 #include "accounts/save_file.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
@@ -60,6 +61,7 @@ void Checklevelstatus::raiseAccountScore() {
     score = std::min(score, std::numeric_limits<int>::max() - kScorePerWin) + kScorePerWin;
     SaveLoadManager::SaveGame();
     SaveLoadManager::LoadGame();
+    postOwnRecord();
 }
 
 void Checklevelstatus::payTournament() {

@@ -137,7 +137,8 @@ void Checklevelstatus::Checktournamentmatchstatus() {
 }
 
 void Checklevelstatus::Checktournamentwinstatus() {
-    if (isKnownTournament()) trackEvent(fmt::format("Tournamentmatch{}", Selectlevel::Tournamentnumber + 1), "Playerwin");
+    if (isKnownTournament())
+        trackEvent(fmt::format("Tournamentmatch{}", Selectlevel::Tournamentnumber + 1), "Playerwin");
 }
 
 void Checklevelstatus::Checksharepopup() {
