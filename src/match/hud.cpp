@@ -12,6 +12,7 @@
 #include "match/versus_page.h"
 #include "menus/level_map.h"
 #include "platform/core/clocks.h"
+#include "platform/graphics/camera.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
