@@ -122,7 +122,7 @@ void Checklevelstatus::Showlevelfail() {
     animateStatistics(0);
     if (Selectlevel::Istournamentmatch) {
         showAll({_diamondfail, Homebtn});
-        _diamondfailtext->text = "0";
+        _diamondfailtext->text = std::to_string(0);
         Continuebtn->hide();
         trackEvent("Tournament", fmt::format("Tournament {}", Selectlevel::Tournamentnumber + 1), "Tournament lost");
     }
