@@ -1,0 +1,155 @@
+#include "art/moves/robot_effects.h"
+
+#include "art/emitter_reader.h"
+#include "art/moves/robot_animator.h"
+#include "art/shape_kit.h"
+#include "platform/core/per_run.h"
+
+#include <bit>
+
+namespace ib::art {
+namespace {
+
+constexpr std::size_t kBurstsOfAKind = 3;
+constexpr float kSwitchSeconds = 0.04f;
+constexpr float kSwingSeconds = 0.34f;
+const Color kShieldColor = rgb(0x4fd8ff);
+
+struct EffectKit {
+    std::map<std::string, std::vector<Emitter>, std::less<>> emitters;
+    MeshPtr shield;
+};
+
+auto& loaded = perRun<std::optional<EffectKit>>();
+
+const EffectKit& effectKit() {
+    if (!loaded) {
+        loaded.emplace();
+        readAsset("moves/effects.json", [](const AssetField& file) {
+            for (const auto& [name, list] : file["particles"].members()) loaded->emitters[name] = readEmitters(list);
+            ShapeKit kit;
+            kit.learn(file);
+            loaded->shield = std::make_shared<const Mesh>(kit.build(file["shield"]));
+        });
+    }
+    return *loaded;
+}
+
+/// Acts when its object is shown. The burst it starts outlives it, so that it is soon ready for the next.
+class Switch : public Component {
+public:
+    Switch(std::function<void()> action, bool hidesItself) : action_(std::move(action)), hidesItself_(hidesItself) {}
+
+private:
+    void shown() override {
+        action_();
+        if (hidesItself_) restartTimer("Hide", kSwitchSeconds, [this] { object().hide(); });
+    }
+
+    std::function<void()> action_;
+    bool hidesItself_;
+};
+
+Object& addHidden(Object& parent, std::string name, Vec3 at = {}) {
+    Object& child = parent.addChild(std::move(name), at);
+    child.hide();
+    return child;
+}
+
+} // namespace
+
+RobotEffects::RobotEffects(RobotAnimator& animator, Color accent) : animator_(animator), accent_(accent) {
+    onMessage(cue::kTell, &RobotEffects::tell);
+    onMessage(cue::kSwing, &RobotEffects::swing);
+    onMessage(cue::kSurge, [this] { burst("surge", object().toWorld(animator_.puppet().pelvis())); });
+    onMessage(cue::kDust, [this] { burst("dust", object().toWorld(animator_.puppet().pelvis() * Vec3{1, 0, 1})); });
+}
+
+std::vector<Emitter> RobotEffects::emitters(std::string_view effect) const {
+    const auto found = effectKit().emitters.find(effect);
+    std::vector<Emitter> kinds = found != effectKit().emitters.end() ? found->second : std::vector<Emitter>{};
+    for (Emitter& kind : kinds) {
+        if (kind.color == kWhite) kind.color = accent_;
+        if (kind.endColor == kWhite) kind.endColor = accent_;
+    }
+    return kinds;
+}
+
+Particles& RobotEffects::burst(const std::string& effect, Vec3 worldPoint) {
+    Pool& pool = pools_[effect];
+    if (pool.bursts.size() < kBurstsOfAKind) pool.bursts.push_back(&object().addChild(effect).add<Particles>(emitters(effect)));
+    Particles& particles = *pool.bursts[pool.next++ % kBurstsOfAKind];
+    particles.object().setPosition(worldPoint);
+    particles.follows = false;
+    particles.restart();
+    return particles;
+}
+
+Vec3 RobotEffects::tipOf(Limb limb) const {
+    return object().toWorld(animator_.puppet().tip(limb));
+}
+
+Object& RobotEffects::addSwitch(std::string name, std::function<void()> action, bool hidesItself) {
+    Object& added = addHidden(object(), std::move(name));
+    added.add<Switch>(std::move(action), hidesItself);
+    return added;
+}
+
+Object& RobotEffects::addHitEffect() {
+    return addSwitch("Hit", [this] { burst("hit", animator_.wound()); }, true);
+}
+
+Object& RobotEffects::addBlockEffect() {
+    return addSwitch("Blockhit1", [this] { burst("block", glm::mix(animator_.wound(), tipOf(LeadHand), 0.5f)); }, false);
+}
+
+Object& RobotEffects::addShotEffect(Limb hand) {
+    return addSwitch("Shot", [this, hand] { burst("shot", tipOf(hand)); }, true);
+}
+
+Object& RobotEffects::addFistGlow(Limb hand) {
+    const Puppet& puppet = animator_.puppet();
+    Object& glow = addHidden(puppet.extremity(hand), "Power", {0, -0.5f * puppet.proportions().fist, 0});
+    glow.add<Particles>(emitters("power")).headStart = 1;
+    return glow;
+}
+
+void RobotEffects::addShield() {
+    const Puppet& puppet = animator_.puppet();
+    const Proportions& build = puppet.proportions();
+    Object& shell = addHidden(puppet.bone(Pelvis), "Shield_Shell", {0, 0.55f * build.height() - build.hipHeight(), 0.08f});
+    shell.localScale = {build.shoulderWidth + 0.55f, 0.6f * build.height(), build.shoulderWidth + 0.55f};
+    shell.add<MeshView>(effectKit().shield,
+                        Material{.shading = Shading::Shell, .blend = Blend::Additive, .color = kShieldColor});
+    shell.add<Particles>(emitters("shield")).headStart = 2;
+}
+
+void RobotEffects::addTrails() {
+    const Puppet& puppet = animator_.puppet();
+    for (const Limb limb : {LeadHand, RearHand, LeadFoot, RearFoot}) {
+        const Vec3 at = limb <= RearHand ? Vec3{0, -0.6f * puppet.proportions().fist, 0} : Vec3{0, -0.05f, 0.12f};
+        trails_[limb] = &addHidden(puppet.extremity(limb), "Trail", at).add<Trail>(accent_, 0.6f, 0.17f);
+    }
+}
+
+void RobotEffects::tell(int limbs) {
+    const Limb limb = Limb(std::countr_zero(unsigned(limbs)));
+    Particles& glint = burst("tell", tipOf(limb));
+    glint.object().setParent(&animator_.puppet().extremity(limb));
+    glint.object().localPosition = {};
+    glint.follows = true;
+}
+
+void RobotEffects::swing(int limbs) {
+    for (int limb = 0; limb < kLimbCount; ++limb) {
+        Trail* trail = trails_[limb];
+        if (!trail || !(limbs >> limb & 1)) continue;
+        // Showing it afresh also restarts whatever hides it later.
+        trail->object().hide();
+        trail->object().show();
+        trail->emitting = true;
+        restartTimer("Swing" + std::to_string(limb), kSwingSeconds, [trail] { trail->emitting = false; });
+    }
+}
+
+} // namespace ib::art
