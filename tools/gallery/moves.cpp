@@ -95,10 +95,13 @@ std::vector<Strip> strips() {
             stage.player.animator->setInt(number <= 5 ? "Player_Heavyattackcount" : "Player_Lightattackcount",
                                           (number - 1) % 5 + 1);
         };
-        all.push_back({fmt::format("attack {}", number++), press,
+        all.push_back({fmt::format("attack {}", number++),
+                       press,
                        {0.45f * hit, hit - 0.05f, hit + 0.02f, hit + 0.1f, hit + 0.22f, hit + 0.4f}});
     }
-    const auto fire = [](const char* trigger) { return [=](Stage& stage) { stage.player.animator->trigger(trigger); }; };
+    const auto fire = [](const char* trigger) {
+        return [=](Stage& stage) { stage.player.animator->trigger(trigger); };
+    };
     const auto blocked = [](Stage& stage) {
         stage.player.animator->setBool("Block", true);
         stage.opponent.animator->setInt("AI_Attackcount", 2);
@@ -127,8 +130,8 @@ std::vector<Strip> strips() {
 const Sheet kMoves("moves", [](Gallery& gallery) {
     std::vector<Gallery::Cell> cells;
     for (int row = 0; const Strip& strip : strips()) {
-        Stage stage(gallery, row * art::kModeCount % art::kSlotCount + 1, (row + 4) * art::kModeCount % art::kSlotCount + 2,
-                    strip.distance);
+        Stage stage(gallery, row * art::kModeCount % art::kSlotCount + 1,
+                    (row + 4) * art::kModeCount % art::kSlotCount + 2, strip.distance);
         strip.start(stage);
         for (const float time : strip.times) {
             stage.runTo(time);
@@ -165,10 +168,12 @@ const Sheet kSpecials("specials", [](Gallery& gallery) {
         stage.opponent.animator->trigger("Specialmovereaction");
         const auto& hits = art::MoveLibrary::shared().performance(robot).special;
         std::vector<float> times{1};
-        for (std::size_t i = 0; i < kBlowsShown; ++i) times.push_back(hits.at(i * (hits.size() - 1) / (kBlowsShown - 1)).time + 0.04f);
+        for (std::size_t i = 0; i < kBlowsShown; ++i)
+            times.push_back(hits.at(i * (hits.size() - 1) / (kBlowsShown - 1)).time + 0.04f);
         times.insert(times.end(), {times.back() + 0.3f, 8});
         for (const auto& hit : hits) {
-            stage.opponent.animator->startTimer("Flash", hit.time, [&stage] { stage.opponent.hitEffects.front()->show(); });
+            stage.opponent.animator->startTimer("Flash", hit.time,
+                                                [&stage] { stage.opponent.hitEffects.front()->show(); });
         }
         for (const float time : times) {
             stage.runTo(time);

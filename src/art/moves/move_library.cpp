@@ -115,7 +115,8 @@ private:
         blow.after.mark = field.number("mark", 0);
         for (const AssetField& key : field["keys"].items(2)) blow.keys.push_back(blow.after = pose(key, blow.after));
         blow.after = pose(field["after"], blow.after);
-        for (int each = 0; each < kLimbCount && blow.shots == 0; ++each) blow.keys.back().aim[each] = blow.limbs >> each & 1;
+        for (int each = 0; each < kLimbCount && blow.shots == 0; ++each)
+            blow.keys.back().aim[each] = blow.limbs >> each & 1;
         return blow;
     }
 

@@ -51,9 +51,11 @@ void Clip::append(const Clip& next, float start, float stretch, float carry) {
     const float travelled = keys.back().travel;
     for (const Key& key : next.keys) {
         // A first key at 0 is only where `next` starts from when it plays alone.
-        if (key.time > 0) keys.push_back({start + key.time * stretch, key.pose, key.ease, travelled + key.travel * carry});
+        if (key.time > 0)
+            keys.push_back({start + key.time * stretch, key.pose, key.ease, travelled + key.travel * carry});
     }
-    for (const ClipEvent& event : next.events) events.push_back({start + event.time * stretch, event.name, event.number});
+    for (const ClipEvent& event : next.events)
+        events.push_back({start + event.time * stretch, event.name, event.number});
 }
 
 } // namespace ib::art

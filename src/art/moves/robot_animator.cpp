@@ -50,7 +50,8 @@ RobotAnimator* RobotAnimator::findRival() {
     rival_ = nullptr;
     for (RobotAnimator* other : world().root().allBelow<RobotAnimator>()) {
         const bool sameStage = (other->controller_->role == Role::Duel) == (controller_->role == Role::Duel);
-        if (other->side_ != side_ && sameStage && other->controller_->role != Role::Show && other->object().isActive()) {
+        if (other->side_ != side_ && sameStage && other->controller_->role != Role::Show &&
+            other->object().isActive()) {
             rival_ = other;
         }
     }
@@ -80,7 +81,8 @@ float RobotAnimator::stepIn(const Approach& approach, float from, float to) {
     if (!rival_ || rival_->current_.fallen() > 0.5f) return 0;
 
     const Proportions& build = puppet_.proportions();
-    const float ideal = 0.8f * build.armLength() + 0.9f * build.shoulderWidth + rival_->puppet_.proportions().chestDepth;
+    const float ideal =
+        0.8f * build.armLength() + 0.9f * build.shoulderWidth + rival_->puppet_.proportions().chestDepth;
     const float distance = distanceToRival();
     inReach_ = distance > 0 && distance <= std::max(ideal, kLeastRange) + approach.longest;
     if (!inReach_) return approach.blind * gained;
@@ -143,7 +145,8 @@ void RobotAnimator::pose(float time, float elapsed) {
     lifeTime_ += elapsed;
     current_ = clip_->poseAt(time);
     fadeLeft_ = std::max(fadeLeft_ - elapsed, 0.f);
-    if (fadeLeft_ > 0) current_ = shifted(current_, clip_->poseAt(0), held_, ease(Ease::InQuad, fadeLeft_ / fadeSeconds_));
+    if (fadeLeft_ > 0)
+        current_ = shifted(current_, clip_->poseAt(0), held_, ease(Ease::InQuad, fadeLeft_ / fadeSeconds_));
     current_.aim = glm::clamp(current_.aim, 0.f, 1.f);
     current_.turn.w = std::clamp(current_.turn.w, 0.f, 1.f);
     aim(current_);
@@ -151,7 +154,8 @@ void RobotAnimator::pose(float time, float elapsed) {
     const float moved = measureMovement();
     glide_ *= std::exp(-6 * elapsed);
     Pose shown = inCharacter(current_);
-    for (Vec4* carried : {&shown.body, &shown.limbs[LeadFoot], &shown.limbs[RearFoot]}) carried->z += glide_ / puppet_.size();
+    for (Vec4* carried : {&shown.body, &shown.limbs[LeadFoot], &shown.limbs[RearFoot]})
+        carried->z += glide_ / puppet_.size();
 
     const bool sharesView = stateName() == kSpecialState && time > 1.2f && rival_;
     focus_ = glm::mix(sharesView ? std::min(distanceToRival() / 2, 1.6f) : 0, focus_, std::exp(-2.5f * elapsed));
@@ -162,7 +166,8 @@ void RobotAnimator::show(const Pose& pose, float moved, float elapsed) {
     puppet_.apply(pose, marks_, moved, elapsed);
     points_.body->localPosition = puppet_.breast();
     points_.strike->localPosition = puppet_.tip(striker_);
-    points_.look->localPosition = {0, 0.56f * puppet_.proportions().height() + 0.1f + 0.35f * pose.body.w, focus_ + glide_};
+    points_.look->localPosition = {0, 0.56f * puppet_.proportions().height() + 0.1f + 0.35f * pose.body.w,
+                                   focus_ + glide_};
 }
 
 Vec3 RobotAnimator::wound() const {

@@ -77,7 +77,8 @@ std::vector<Emitter> RobotEffects::emitters(std::string_view effect) const {
 
 Particles& RobotEffects::burst(const std::string& effect, Vec3 worldPoint) {
     Pool& pool = pools_[effect];
-    if (pool.bursts.size() < kBurstsOfAKind) pool.bursts.push_back(&object().addChild(effect).add<Particles>(emitters(effect)));
+    if (pool.bursts.size() < kBurstsOfAKind)
+        pool.bursts.push_back(&object().addChild(effect).add<Particles>(emitters(effect)));
     Particles& particles = *pool.bursts[pool.next++ % kBurstsOfAKind];
     particles.object().setPosition(worldPoint);
     particles.follows = false;
@@ -96,15 +97,18 @@ Object& RobotEffects::addSwitch(std::string name, std::function<void()> action, 
 }
 
 Object& RobotEffects::addHitEffect() {
-    return addSwitch("Hit", [this] { burst("hit", animator_.wound()); }, true);
+    return addSwitch(
+        "Hit", [this] { burst("hit", animator_.wound()); }, true);
 }
 
 Object& RobotEffects::addBlockEffect() {
-    return addSwitch("Blockhit1", [this] { burst("block", glm::mix(animator_.wound(), tipOf(LeadHand), 0.5f)); }, false);
+    return addSwitch(
+        "Blockhit1", [this] { burst("block", glm::mix(animator_.wound(), tipOf(LeadHand), 0.5f)); }, false);
 }
 
 Object& RobotEffects::addShotEffect(Limb hand) {
-    return addSwitch("Shot", [this, hand] { burst("shot", tipOf(hand)); }, true);
+    return addSwitch(
+        "Shot", [this, hand] { burst("shot", tipOf(hand)); }, true);
 }
 
 Object& RobotEffects::addFistGlow(Limb hand) {
@@ -117,7 +121,8 @@ Object& RobotEffects::addFistGlow(Limb hand) {
 void RobotEffects::addShield() {
     const Puppet& puppet = animator_.puppet();
     const Proportions& build = puppet.proportions();
-    Object& shell = addHidden(puppet.bone(Pelvis), "Shield_Shell", {0, 0.55f * build.height() - build.hipHeight(), 0.08f});
+    Object& shell =
+        addHidden(puppet.bone(Pelvis), "Shield_Shell", {0, 0.55f * build.height() - build.hipHeight(), 0.08f});
     shell.localScale = {build.shoulderWidth + 0.55f, 0.6f * build.height(), build.shoulderWidth + 0.55f};
     shell.add<MeshView>(effectKit().shield,
                         Material{.shading = Shading::Shell, .blend = Blend::Additive, .color = kShieldColor});
