@@ -1,0 +1,61 @@
+#include "art/icons.h"
+
+#include "art/asset_file.h"
+#include "art/vector_drawing.h"
+#include "platform/core/fault.h"
+#include "platform/core/per_run.h"
+#include "platform/core/strings.h"
+#include "platform/storage/assets.h"
+
+#include <map>
+
+namespace ib::art {
+namespace {
+
+/// Halves down to the drawings' own grid, so that every mipmap keeps their straight lines sharp.
+constexpr int kIconPixels = 192;
+
+using Icons = std::map<std::string, PicturePtr, std::less<>>;
+
+/// An icon is "name: drawing", which goes on over indented lines. "//" starts a comment.
+void readIcons(std::string_view file, Icons& icons) {
+    std::vector<std::string> entries;
+    for (std::string line : split(file, '\n')) {
+        line = line.substr(0, line.find("//"));
+        if (trim(line).empty()) continue;
+        if (line.front() != ' ' || entries.empty()) entries.emplace_back();
+        entries.back() += line;
+    }
+    for (const std::string& entry : entries) {
+        const std::size_t colon = entry.find(':');
+        const std::string name = entry.substr(0, colon);
+        icons[name] = paintedPicture(kIconPixels, kIconPixels, [name, drawing = entry.substr(colon + 1)] {
+            return paintDrawing("icon " + name, drawing, kIconPixels);
+        });
+    }
+}
+
+const Icons& allIcons() {
+    static Icons& icons = perRun<Icons>();
+    if (icons.empty()) {
+        for (const std::string& path : assets().list("icons")) readIcons(assets().read(path).value_or(""), icons);
+    }
+    return icons;
+}
+
+} // namespace
+
+PicturePtr icon(std::string_view name) {
+    const auto found = allIcons().find(name);
+    if (found != allIcons().end()) return found->second;
+    reportFault(AssetError("there is no icon named \"" + std::string(name) + '"'));
+    return blankPicture(1, 1);
+}
+
+std::vector<std::string> iconNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, picture] : allIcons()) names.push_back(name);
+    return names;
+}
+
+} // namespace ib::art
