@@ -208,7 +208,8 @@ public:
         for (std::size_t i = 0; i < colors_.size(); ++i) {
             if (colors_[i].a <= 0) continue;
             const Color straight = withAlpha(colors_[i] / colors_[i].a, colors_[i].a);
-            for (int c = 0; c < 4; ++c) picture->pixels[4 * i + c] = std::uint8_t(std::min(straight[c], 1.f) * 255 + 0.5f);
+            for (int c = 0; c < 4; ++c)
+                picture->pixels[4 * i + c] = std::uint8_t(std::min(straight[c], 1.f) * 255 + 0.5f);
         }
         return picture;
     }

@@ -37,7 +37,8 @@ void addInputs(Object& page) {
     auto& list = kit::scrollList(card, "List", {{4, -136}, {352, 150}}, {344, 56});
     for (const char* name : {"Maxstrong", "Железный кулак", "Señor Göçmen Ελλάς", "Coyote"}) {
         const bool first = list.content->children().empty();
-        Object& row = kit::panel(*list.content, name, {{}, {340, 50}, first ? kit::Surface::Lit : kit::Surface::Inset}).object();
+        Object& row =
+            kit::panel(*list.content, name, {{}, {340, 50}, first ? kit::Surface::Lit : kit::Surface::Inset}).object();
         kit::text(row, "Name", name, {{-150, 0}, {300, 0}, theme::Body, Align::Left});
     }
 }

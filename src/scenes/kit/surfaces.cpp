@@ -134,7 +134,11 @@ Text& tag(Object& parent, std::string key, Box box, Color color) {
     plate.slant = theme::Slant;
     plate.gradient = {grey(0.82f)};
     return label(plate.object(), std::move(key),
-                 {{}, {box.size.x - 12, 0}, theme::Strong, Align::Centre, theme::Night,
+                 {{},
+                  {box.size.x - 12, 0},
+                  theme::Strong,
+                  Align::Centre,
+                  theme::Night,
                   std::max(Text::kSmallestSize, std::floor(box.size.y * 0.6f))});
 }
 
