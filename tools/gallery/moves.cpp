@@ -14,7 +14,7 @@ namespace ib::tools {
 namespace {
 
 constexpr float kFrame = 1.f / 60;
-constexpr int kCellWidth = 320, kCellHeight = 240;
+constexpr int kCellWidth = 352, kCellHeight = 220;
 
 /// Two robots on a bare floor, with just enough of a fight's rules for blows to have an effect.
 class Stage {
@@ -135,6 +135,7 @@ const Sheet kMoves("moves", [](Gallery& gallery) {
         strip.start(stage);
         for (const float time : strip.times) {
             stage.runTo(time);
+            stage.eye.localPosition.x = (stage.player.model->position().x + stage.opponent.model->position().x) / 2;
             stage.shoot(cells, strip.name);
         }
         ++row;

@@ -11,6 +11,7 @@ constexpr float kFollowThrough = 0.2f;
 constexpr float kStepsEndEarly = 0.035f; ///< The fight may still move the root after a step; the limb makes up for it.
 constexpr float kLongestApproach = 0.36f;
 constexpr float kShotFlight = 0.07f;
+constexpr float kContact = 0.035f; ///< A robot that is hit gives way only after the blow was seen to touch it.
 constexpr float kSnapBack = 0.07f;
 constexpr float kGestureSeconds = 2.55f;
 constexpr float kTauntSeconds = 1.35f;
@@ -89,8 +90,9 @@ Clip attackClip(std::string_view name, const Tempo& tempo) {
 Clip flinchClip(std::string_view reaction) {
     const Pose& struck = moves().pose(reaction);
     return {.keys = {{0, moves().guard()},
-                     {kSnapBack, struck, Ease::OutCubic, 0.55f * kFlinchPush},
-                     {0.17f, blend(moves().guard(), struck, 1.12f), Ease::OutSine, 0.9f * kFlinchPush},
+                     {kContact, blend(moves().guard(), struck, 0.15f), Ease::Linear},
+                     {kContact + kSnapBack, struck, Ease::OutQuad, 0.55f * kFlinchPush},
+                     {0.2f, blend(moves().guard(), struck, 1.12f), Ease::OutSine, 0.9f * kFlinchPush},
                      {0.44f, moves().guard(), Ease::InOutSine, kFlinchPush}}};
 }
 
@@ -139,7 +141,7 @@ Clip specialReactionClip(int attacker) {
         constexpr float kRecovery = 0.7f;
         const float time = hits[i].time, gap = gapAfter(hits, i);
         const Pose& struck = moves().pose(moves().blow(hits[i].blow).reaction);
-        clip.add(time + std::min(kSnapBack * 1.4f, gap / 2), struck, Ease::OutCubic);
+        clip.add(time + std::min(kSnapBack * 1.4f, gap / 2), struck, Ease::InOutQuad);
         clip.keys.back().travel += kSpecialPush / float(hits.size() - 1);
         if (gap > kRecovery) clip.add(time + kRecovery, dazed);
         clip.add(time + gap, blend(struck, dazed, std::min(gap / kRecovery, 1.15f)));

@@ -55,6 +55,7 @@ RobotAnimator* RobotAnimator::findRival() {
             rival_ = other;
         }
     }
+    if (rival_) rival_->rival_ = this;
     return rival_;
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t kBurstsOfAKind = 3;
 constexpr float kSwitchSeconds = 0.04f;
 constexpr float kSwingSeconds = 0.34f;
+const Color kPowerColor = rgb(0xff7a1e, 0.9f);
 const Color kShieldColor = rgb(0x4fd8ff);
 
 struct EffectKit {
@@ -115,6 +116,10 @@ Object& RobotEffects::addFistGlow(Limb hand) {
     const Puppet& puppet = animator_.puppet();
     Object& glow = addHidden(puppet.extremity(hand), "Power", {0, -0.5f * puppet.proportions().fist, 0});
     glow.add<Particles>(emitters("power")).headStart = 1;
+    auto& halo = glow.add<Billboard>(kPowerColor, 1.1f);
+    halo.lift = 0.3f;
+    halo.pulse = 0.3f;
+    halo.pulseRate = 5;
     return glow;
 }
 
@@ -133,7 +138,7 @@ void RobotEffects::addTrails() {
     const Puppet& puppet = animator_.puppet();
     for (const Limb limb : {LeadHand, RearHand, LeadFoot, RearFoot}) {
         const Vec3 at = limb <= RearHand ? Vec3{0, -0.6f * puppet.proportions().fist, 0} : Vec3{0, -0.05f, 0.12f};
-        trails_[limb] = &addHidden(puppet.extremity(limb), "Trail", at).add<Trail>(accent_, 0.6f, 0.17f);
+        trails_[limb] = &addHidden(puppet.extremity(limb), "Trail", at).add<Trail>(withAlpha(accent_, 0.7f), 0.6f, 0.16f);
     }
 }
 

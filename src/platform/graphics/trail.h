@@ -27,6 +27,7 @@ private:
         double time;
     };
 
+    std::vector<Point> rounded() const;
     void lateUpdate() override;
     void hidden() override { points_.clear(); }
 
