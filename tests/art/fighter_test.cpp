@@ -84,13 +84,18 @@ TEST_F(FighterTest, ABlowInRangeTouchesTheOtherRobotAndOneOutOfRangeDoesNot) {
         int player, opponent;
         float reach; ///< The pair's fighting distance.
     };
-    for (const Case& pairing : {Case{kSmallest, kSmallest, 1.4f}, {kLargest, kLargest, 1.95f}, {kSmallest, kLargest, 1.6f},
-                                {kLargest, kSmallest, 1.6f}, {9, 9, 2.05f}}) {
-        const std::pair<bool, float> throws[]{{true, 0.77f * pairing.reach},  {true, pairing.reach},          {true, 4},
-                                              {false, 0.77f * pairing.reach}, {false, pairing.reach + 0.85f}, {false, 5}};
+    for (const Case& pairing : {Case{kSmallest, kSmallest, 1.4f},
+                                {kLargest, kLargest, 1.95f},
+                                {kSmallest, kLargest, 1.6f},
+                                {kLargest, kSmallest, 1.6f},
+                                {9, 9, 2.05f}}) {
+        const std::pair<bool, float> throws[]{
+            {true, 0.77f * pairing.reach},  {true, pairing.reach},          {true, 4},
+            {false, 0.77f * pairing.reach}, {false, pairing.reach + 0.85f}, {false, 5}};
         for (const auto& [byPlayer, distance] : throws) {
             for (int number = 1; number <= 10; ++number) {
-                SCOPED_TRACE(fmt::format("{} v {}, attack {} from {}", pairing.player, pairing.opponent, number, distance));
+                SCOPED_TRACE(
+                    fmt::format("{} v {}, attack {} from {}", pairing.player, pairing.opponent, number, distance));
                 pair(pairing.player, pairing.opponent, distance);
                 const Fighter &striker = byPlayer ? *player : *opponent, &victim = byPlayer ? *opponent : *player;
                 std::optional<float> gap;
@@ -194,7 +199,8 @@ TEST_F(FighterTest, EveryRobotPlaysItsSetPiecesToTheirEnd) {
         for (int second = 0; second < 8; ++second) {
             wait(1);
             EXPECT_GT(opponent->x() - player->x(), 1);
-            for (const char* noise : {"Hittrigger1", "Activable", "Startwalk", "Block_hit"}) player->animator->trigger(noise);
+            for (const char* noise : {"Hittrigger1", "Activable", "Startwalk", "Block_hit"})
+                player->animator->trigger(noise);
         }
         EXPECT_TRUE(opponent->liesOnTheFloor());
         wait(2);
@@ -229,7 +235,7 @@ TEST_F(FighterTest, ABrokenFileIsNamedWithItsFieldAndTheFightGoesOn) {
         {"moves/performances.json", R"({"Boyanepote": {"taunt": "juggle"}})", "Boyanepote.taunt"},
     }};
     for (const auto& [file, text, field] : cases) {
-        options.assets = {{file, text}};
+        options.replacedAssets = {{file, text}};
         restart();
         pair();
         player->press(1);

@@ -39,26 +39,25 @@ class MoveLibrary::Reader {
 public:
     explicit Reader(MoveLibrary& moves) : moves_(moves) {}
 
+    /// Each file names things of those before it, so the first broken one ends the reading.
     void readAll() {
         readEach("poses", moves_.poses_, [this](const AssetField& field) { return pose(field, moves_.guard()); });
-        readEach("clips", moves_.clips_, [this](const AssetField& field) { return clip(field); });
         readEach("blows", moves_.blows_, [this](const AssetField& field) { return blow(field); });
+        readEach("clips", moves_.clips_, [this](const AssetField& field) { return clip(field); });
         readEach("cameras", cameras_, [](const AssetField& field) {
             return CameraPaths{readPath(field["intro"]), readPath(field["special"]), readPath(field["finish"])};
         });
-        readAsset("moves/performances.json", [this](const AssetField& file) {
-            for (int robot = 0; robot < kRobotCount; ++robot) {
-                moves_.performances_[robot] = performance(file[kRobotNames[robot]]);
-            }
-        });
+        const AssetField file = AssetField::open("moves/performances.json");
+        for (int robot = 0; robot < kRobotCount; ++robot) {
+            moves_.performances_[robot] = performance(file[kRobotNames[robot]]);
+        }
     }
 
 private:
     template <class T, class Read>
     static void readEach(const std::string& file, ByName<T>& into, Read read) {
-        readAsset("moves/" + file + ".json", [&](const AssetField& all) {
-            for (const auto& [name, field] : all.members()) into[name] = read(field);
-        });
+        for (const auto& [name, field] : AssetField::open("moves/" + file + ".json").members())
+            into[name] = read(field);
     }
 
     Pose pose(const AssetField& field, Pose pose) const {
@@ -147,7 +146,7 @@ private:
 const MoveLibrary& MoveLibrary::shared() {
     if (!library) {
         const auto moves = std::make_shared<MoveLibrary>();
-        Reader(*moves).readAll();
+        reportingAssetErrors([&] { Reader(*moves).readAll(); });
         library = moves;
     }
     return *library;

@@ -138,7 +138,8 @@ void RobotEffects::addTrails() {
     const Puppet& puppet = animator_.puppet();
     for (const Limb limb : {LeadHand, RearHand, LeadFoot, RearFoot}) {
         const Vec3 at = limb <= RearHand ? Vec3{0, -0.6f * puppet.proportions().fist, 0} : Vec3{0, -0.05f, 0.12f};
-        trails_[limb] = &addHidden(puppet.extremity(limb), "Trail", at).add<Trail>(withAlpha(accent_, 0.7f), 0.6f, 0.16f);
+        trails_[limb] =
+            &addHidden(puppet.extremity(limb), "Trail", at).add<Trail>(withAlpha(accent_, 0.7f), 0.6f, 0.16f);
     }
 }
 
