@@ -43,11 +43,10 @@ TEST_F(Sounds, MusicIsLongAndLoopsWithoutAClick) {
 }
 
 TEST_F(Sounds, BrokenRecipeIsNamedAndTheRestAreMade) {
-    options.replacedAssets = {
-        {"sounds/effects.json", R"({"bad": {"peak": 0.5, "layers": [{"use": "kazoo"}]},
+    options.replacedAssets = {{"sounds/effects.json", R"({"bad": {"peak": 0.5, "layers": [{"use": "kazoo"}]},
                                     "good": {"peak": 0.5, "layers": [{"use": "thump"}]}})"},
-        {"sounds/music.json", "{}"},
-        {"sounds/robots.json", R"({"voices": {}, "clips": {}})"}};
+                              {"sounds/music.json", "{}"},
+                              {"sounds/robots.json", R"({"voices": {}, "clips": {}})"}};
     restart();
     std::vector<std::string> made;
     EXPECT_FALSE(art::synthesiseSounds([&](const std::string& name, const art::Sound&) { made.push_back(name); }));

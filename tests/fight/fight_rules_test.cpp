@@ -65,8 +65,9 @@ struct Fight : EngineTest {
         match = world().add("match").add<Leveltarget>();
         match->Playermode0 = match->Playermode1 = match->Playermode2 =
             dummies<Playermovement, Playerhitcontroller>(&Playermovement::Playeranim, &Playermovement::Camposcontainer);
-        match->AIplayermode0 = match->AIplayermode1 = match->AIplayermode2 = dummies<AIplayercontroller, AIhitcontroller>(
-            &AIplayercontroller::AIplayeranim, &AIplayercontroller::Specialmovecam);
+        match->AIplayermode0 = match->AIplayermode1 = match->AIplayermode2 =
+            dummies<AIplayercontroller, AIhitcontroller>(&AIplayercontroller::AIplayeranim,
+                                                         &AIplayercontroller::Specialmovecam);
         match->Playerpos = world().add("left", {-0.75f, -1, 0});
         match->AIplayerpos = world().add("right", {0.75f, -1, 0});
         match->Maincam = world().add("rig").addChild("camera").add<Camfollow>();
@@ -108,10 +109,14 @@ TEST_F(Fight, BlocksShieldsAndPowerPunchesDecideTheDamage) {
         bool blocked, shielded, powered;
         float loss;
     };
-    for (const Case& c : {Case{true, 1, false, false, false, 25}, {true, 7, false, false, true, 50},
-                          {true, 2, true, false, false, 0},       {true, 5, true, false, false, 13},
-                          {true, 5, false, true, true, 0},        {false, 3, false, false, true, 25},
-                          {false, 9, true, false, false, 0},      {false, 10, true, false, false, 12},
+    for (const Case& c : {Case{true, 1, false, false, false, 25},
+                          {true, 7, false, false, true, 50},
+                          {true, 2, true, false, false, 0},
+                          {true, 5, true, false, false, 13},
+                          {true, 5, false, true, true, 0},
+                          {false, 3, false, false, true, 25},
+                          {false, 9, true, false, false, 0},
+                          {false, 10, true, false, false, 12},
                           {false, 10, false, true, false, 0}}) {
         restart();
         start();

@@ -1,4 +1,5 @@
-// Every sound of the game, synthesised from the recipes in assets/sounds. The build runs this; the game plays the files.
+// Every sound of the game, synthesised from the recipes in assets/sounds. The build runs this; the game plays the
+// files.
 #pragma once
 
 #include "art/sound/signal.h"

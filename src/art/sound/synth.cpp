@@ -14,9 +14,9 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr float kLongestLayer = 60;
 constexpr int kDeepestNesting = 8;
 constexpr auto kLayerKeys = std::to_array<std::string_view>(
-    {"use",     "wave",    "say",   "hz",    "glide", "detune", "fm",   "vibrato", "partials", "rate",
-     "low",     "band",    "high",  "sweep", "q",     "drive",  "ring", "tremolo", "seconds",  "attack",
-     "release", "decay",   "pitch", "gain",  "at",    "times",  "every", "step",   "scatter"});
+    {"use",     "wave",  "say",   "hz",    "glide", "detune", "fm",    "vibrato", "partials", "rate",
+     "low",     "band",  "high",  "sweep", "q",     "drive",  "ring",  "tremolo", "seconds",  "attack",
+     "release", "decay", "pitch", "gain",  "at",    "times",  "every", "step",    "scatter"});
 
 float secondsAt(std::size_t sample) {
     return float(sample) / kSampleRate;
