@@ -19,9 +19,7 @@ int main(int argc, char** argv) try {
     line.add_option("--data-dir", options.engine.dataFolder, "Where progress and settings are kept")->type_name("DIR");
     line.add_option("--server", options.server, "The account and room server")->type_name("URL");
     line.add_flag("--fullscreen", fullscreen, "Fill the screen (F11 switches)");
-    line.add_option("--size", size, "The window's size")->type_name("WxH")->check([](const std::string& text) {
-        return parseScreenSize(text) ? "" : "expected a size such as 1280x720";
-    });
+    line.add_option("--size", size, "The window's size")->type_name("WxH")->check(screenSizeProblem);
     line.add_option("--seed", options.engine.seed, "Start the random numbers here");
     CLI11_PARSE(line, argc, argv);
 

@@ -15,4 +15,9 @@ inline std::optional<glm::ivec2> parseScreenSize(std::string_view text) {
     return size == glm::clamp(size, kSmallest, kLargest) ? std::optional(size) : std::nullopt;
 }
 
+/// Empty when there is none.
+inline std::string screenSizeProblem(const std::string& text) {
+    return parseScreenSize(text) ? "" : "expected a size such as 1280x720";
+}
+
 } // namespace ib

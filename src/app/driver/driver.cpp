@@ -77,7 +77,8 @@ std::optional<ReachableControl> Driver::find(std::string_view control) const {
 Vec2 Driver::locate(std::string_view control) {
     if (const auto found = find(control)) return found->rect.centre();
     for (const Control* candidate : world().root().allBelow<Control>()) {
-        auto* view = candidate->isLive() && isCalled(*candidate, control) ? candidate->object().getAbove<ScrollView>() : nullptr;
+        auto* view =
+            candidate->isLive() && isCalled(*candidate, control) ? candidate->object().getAbove<ScrollView>() : nullptr;
         if (!view) continue;
         const Vec2 before = view->offset();
         view->centreOn(candidate->object());

@@ -61,7 +61,8 @@ public:
 
 private:
     template <class Parse>
-    typename std::invoke_result_t<Parse, std::string>::value_type parsed(const char* kind, Parse parse, const std::string& text) {
+    typename std::invoke_result_t<Parse, std::string>::value_type parsed(const char* kind, Parse parse,
+                                                                         const std::string& text) {
         const auto value = parse(text);
         if (!value) throw DriverError('"' + text + "\" is not " + kind);
         return *value;
@@ -77,11 +78,13 @@ Json rectJson(const Rect& rect) {
 void see(Request& request) {
     Json controls = Json::array();
     for (const auto& [control, rect] : reachableControls()) {
-        controls.push_back({{"name", control->object().name}, {"handler", control->handlerName()}, {"rect", rectJson(rect)}});
+        controls.push_back(
+            {{"name", control->object().name}, {"handler", control->handlerName()}, {"rect", rectJson(rect)}});
     }
     Json texts = Json::array();
     for (const auto& [text, rect] : visibleTexts()) {
-        texts.push_back({{"name", text->object().name}, {"text", text->text}, {"rect", rectJson(rect)}, {"fits", text->fits()}});
+        texts.push_back(
+            {{"name", text->object().name}, {"text", text->text}, {"rect", rectJson(rect)}, {"fits", text->fits()}});
     }
     request.answer = {{"controls", controls}, {"texts", texts}, {"pages", BackNavController::openPages()}};
 }
@@ -144,8 +147,10 @@ auto withBoth(Action action) {
 const std::map<std::string, std::function<void(Request&)>> kCommands{
     {"wait", [](Request& r) { r.driver.wait(r.seconds()); }},
     {"see", see},
-    {"down", withBoth<&Request::finger, &Request::point>([](Driver&, int finger, Vec2 at) { input().fingerDown(finger, at); })},
-    {"move", withBoth<&Request::finger, &Request::point>([](Driver&, int finger, Vec2 at) { input().fingerMoved(finger, at); })},
+    {"down",
+     withBoth<&Request::finger, &Request::point>([](Driver&, int finger, Vec2 at) { input().fingerDown(finger, at); })},
+    {"move", withBoth<&Request::finger, &Request::point>(
+                 [](Driver&, int finger, Vec2 at) { input().fingerMoved(finger, at); })},
     {"up", [](Request& r) { input().fingerUp(r.finger()); }},
     {"key", [](Request& r) { r.driver.pressKey(r.key()); }},
     {"text", [](Request& r) { r.driver.enterText(r.rest()); }},
@@ -158,14 +163,20 @@ const std::map<std::string, std::function<void(Request&)>> kCommands{
     {"shot", [](Request& r) { r.driver.shoot(r.name()); }},
     {"quit", [](Request&) { application().quit(); }},
     {"tap", [](Request& r) { r.driver.tap(r.name()); }},
-    {"hold", withBoth<&Request::seconds, &Request::name>([](Driver& driver, float seconds, const std::string& name) { driver.hold(driver.locate(name), seconds); })},
-    {"drag", withBoth<&Request::point, &Request::point>([](Driver& driver, Vec2 from, Vec2 to) { driver.drag(from, to); })},
+    {"hold", withBoth<&Request::seconds, &Request::name>([](Driver& driver, float seconds, const std::string& name) {
+         driver.hold(driver.locate(name), seconds);
+     })},
+    {"drag",
+     withBoth<&Request::point, &Request::point>([](Driver& driver, Vec2 from, Vec2 to) { driver.drag(from, to); })},
     {"holdkey", withBoth<&Request::key, &Request::onOrOff>([](Driver&, Key key, bool held) {
          input().holdKey(key, held);
          if (held) input().pressKey(key);
      })},
     {"hover", [](Request& r) { input().setHover(r.point()); }},
-    {"wheel", [](Request& r) { input().turnWheel({0, r.number()}); }},
+    {"wheel",
+     [](Request& r) {
+         input().turnWheel({0, r.number()});
+     }},
     {"until", awaitName},
     {"scene", [](Request& r) { r.driver.loadScene(r.name()); }},
     {"size", [](Request& r) { application().screenSize = r.screenSize(); }},
