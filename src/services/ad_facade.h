@@ -54,6 +54,32 @@ inline void showInterstitial() {
     if (admanager::instance) admanager::instance->ShowGenericVideoAd();
 }
 
+/// Shows banners for as long as its page is shown.
+class NewBannerHandler : public Component {
+public:
+    bool bannerBottomLeft = false, bannerBottomRight = false, bannerTopLeft = false, bannerTopRight = false;
+    bool BannerBox = false;
+    int bannerBoxPos = 0;
+
+private:
+    void shown() override;
+    void hidden() override;
+};
+
+/// Entries for controls that promote the maker's games.
+class AdsManager : public Component {
+public:
+    static inline Ref<AdsManager> mee;
+
+    std::string promotedPackage;
+
+    void rateMeURL();
+    void HideGplus();
+
+private:
+    void created() override { mee = this; }
+};
+
 /// The older entry for rewarded videos, which the offers that are switched off still call. It shows and pays nothing.
 class GoogleMobileAdsDemoScript : public Component {
 public:

@@ -105,6 +105,7 @@ private:
 
     Routine startUp();
     Routine loadNextSceneForceFully(float seconds);
+    bool handIdsToPlugin() const;
     void installstore();
     void applyDocument();
     void applyPacing();

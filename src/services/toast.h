@@ -38,6 +38,11 @@ private:
     bool isUpdatePopUpOpen = false;
 };
 
+/// Tells the player, once, that progress is not reaching the disk.
+class SaveFailureNotice : public Component {
+    void update() override;
+};
+
 inline void showToast(std::string_view message, float seconds = 1) {
     if (Toast* toast = Toast::Instance()) toast->showToastMessage(message, seconds);
 }

@@ -34,9 +34,9 @@ private:
     Vec3 TintScaleVal{1};
 };
 
-/// A button of the quit dialog, which acts by its object's name.
+/// Beside the collider of a quit dialog's button, which acts by its object's name.
 class onMousePress : public Component {
-public:
+    void created() override;
     void OnMouseDown();
 };
 

@@ -21,7 +21,7 @@ public:
 
     /// Folds or unfolds the list.
     void langSelectionScreen();
-    void selectLang(Object& button);
+    void selectLang(Object* pressed);
 
 private:
     void created() override;

@@ -10,8 +10,11 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 
 namespace ib {
+
+enum class Font;
 
 class languageSetup : public Component {
 public:
@@ -31,6 +34,9 @@ public:
     std::string localLanguage;
     /// Read the table again when the configuration service asks.
     bool isXMLFromResource = false;
+    /// By column, and for buttons in the first ten columns. Where there is none, a text keeps its own font.
+    std::vector<Font> LanguageFonts;
+    std::optional<Font> buttonsFont;
 
     /// Empty when the key has no entry.
     static std::string getTxtFromXml(std::string_view key);
@@ -54,6 +60,7 @@ public:
     std::string txtAttribute;
     /// The key is whatever code last wrote into the text.
     bool isFB_Txt = false;
+    bool isButton = false;
 
     void setText();
 

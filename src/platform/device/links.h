@@ -12,6 +12,8 @@ namespace ib {
 /// The host sets the two actions. Without them, what is asked for is only logged.
 class Links : public Service<Links> {
 public:
+    Links() = default;
+
     std::function<void(const std::string& address)> open;
     std::function<void(const std::string& text)> copy;
 };

@@ -1,0 +1,93 @@
+#include "shell/exit_dialogs.h"
+
+#include "match/hud.h"
+#include "platform/core/application.h"
+#include "platform/core/clocks.h"
+#include "platform/core/log.h"
+#include "platform/core/scenes.h"
+#include "platform/motion/tween.h"
+#include "platform/ui/collider.h"
+#include "services/ad_facade.h"
+#include "services/exit_page.h"
+
+namespace ib {
+namespace {
+
+// Scenes that stand still behind the quit dialog, or run again when it closes.
+constexpr std::string_view kPausedScene = "Loopscene1";
+constexpr std::string_view kResumedScene = "Upgradecar";
+constexpr float kTintFadeSeconds = 0.5f;
+
+void resumeFight() {
+    if (UIcontrol::Obj) frameClock().timeScale = 1;
+}
+
+} // namespace
+
+void Exitset::shown() {
+    UpdatePageStatus();
+    if (UIcontrol::Obj) UIcontrol::Obj->Hidepausepopup();
+    showInterstitial();
+}
+
+void Exitset::backClose() {
+    object().hide();
+    resumeFight();
+}
+
+void Exitset::Yesbtnclicked() {
+    Close();
+    resumeFight();
+}
+
+void QuitPage::created() {
+    obj = this;
+    TintScaleVal = Tint->localScale;
+    Tint->tint.a = 0;
+    Tint->localScale = {};
+    Quit_Page->hide();
+}
+
+void QuitPage::ShowQuitPage() {
+    Quit_Page->show();
+    if (scenes().currentName() == kPausedScene) frameClock().timeScale = 0;
+    tween::stop(*Tint);
+    Tint->localScale = TintScaleVal;
+    tween::fadeTo(*Tint, 0.6f, {.time = kTintFadeSeconds, .unscaled = true});
+}
+
+void QuitPage::HideQuitPage() {
+    const std::string& scene = scenes().currentName();
+    if (scene == kPausedScene || scene == kResumedScene) frameClock().timeScale = 1;
+    tween::fadeTo(*Tint, 0, {.time = kTintFadeSeconds, .unscaled = true});
+    tween::scaleTo(*Tint, tween::axes({}), {.time = 0, .delay = scene == kPausedScene ? 0 : 0.2f, .unscaled = true});
+    Quit_Page->hide();
+}
+
+void QuitPage::QuitGame() {
+    HideQuitPage();
+    application().quit();
+}
+
+void onMousePress::created() {
+    onMessage(kPointerDownMessage, &onMousePress::OnMouseDown);
+}
+
+void onMousePress::OnMouseDown() {
+    const std::string& name = object().name;
+    if (name == "Exit_Yes") {
+        log::debug("Exit_Yes...");
+        QuitPage::obj->QuitGame();
+    } else if (name == "Exit_No") {
+        log::debug("Exit_No...");
+        QuitPage::obj->HideQuitPage();
+    } else if (name == "GotoUrl" && ExitPageImage::obj) {
+        ExitPageImage::obj->AfterClick();
+    }
+}
+
+void QuitOnEscapeOrBack::update() {
+    if (input().keyDown(Key::Escape)) application().quit();
+}
+
+} // namespace ib

@@ -1,0 +1,44 @@
+// What dresses a loading screen.
+#pragma once
+
+#include "platform/graphics/picture.h"
+
+namespace ib {
+
+class Image;
+class Text;
+
+/// Another background each time it is shown.
+class Loading : public Component {
+public:
+    Ref<Image> Bg;
+    std::vector<PicturePtr> Randombgs;
+
+private:
+    void shown() override;
+};
+
+/// A spinner, with a "Loading." whose dots grow.
+class loadRotater : public Component {
+public:
+    // Both optional.
+    Ref<Text> loadingTxt;
+    Ref<Object> bg;
+
+private:
+    void created() override;
+    void update() override { object().rotate({0, 0, -3}); }
+    void loadingprogress();
+
+    int dots_ = 0;
+};
+
+/// Marks a loading screen. Hiding it saves the save record and reads it back.
+class PanelLoading : public Component {
+    void hidden() override;
+};
+
+/// A scene is on its way, or a loading screen says that one will be.
+bool isSceneLoading();
+
+} // namespace ib

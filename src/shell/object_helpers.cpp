@@ -1,0 +1,25 @@
+#include "shell/object_helpers.h"
+
+#include "platform/core/log.h"
+#include "platform/ui/collider.h"
+
+namespace ib {
+
+void OnClickCall::created() {
+    onMessage(kClickMessage, &OnClickCall::OnClick);
+}
+
+void OnClickCall::OnClick() {
+    if (CallMessage.empty()) return;
+    if (!object().sendUpwards(CallMessage, Parameter.value_or(Message{}))) {
+        log::error("Nothing above \"{}\" answers \"{}\"", object().name, CallMessage);
+    }
+}
+
+void DragWindow::firstFrame() {
+    Ref(object().get<DragArea>())->onDrag = whileAlive([this](const Pointer& pointer) {
+        Window->setPosition(Window->position() + Window->rotation() * Vec3{pointer.delta, 0});
+    });
+}
+
+} // namespace ib
