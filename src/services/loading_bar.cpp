@@ -5,7 +5,7 @@
 namespace ib {
 
 void GUI_MainLoadingBar::SetBasicRect() {
-    fullSize_ = Ref(object().get<Image>())->size;
+    if (!fullSize_) fullSize_ = Ref(object().get<Image>())->size;
 }
 
 void GUI_MainLoadingBar::update() {

@@ -13,7 +13,7 @@ public:
     float mf_Percentage = 0;
 
     void SetPercentage(float percentage);
-    /// Takes the image's present size for the full one.
+    /// Takes the image's present size for the full one, unless that is known.
     void SetBasicRect();
 
 private:

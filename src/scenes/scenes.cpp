@@ -1,0 +1,29 @@
+#include "scenes/scenes.h"
+
+#include "scenes/shell_parts.h"
+#include "scenes/start/start_scenes.h"
+#include "shell/scene_loader.h"
+
+namespace ib {
+namespace {
+
+/// The loader comes first, so that a scene's objects find it as they are created.
+void define(std::string name, SceneDefinition scene) {
+    scene.build = [build = std::move(scene.build)] {
+        addSceneLoader();
+        build();
+    };
+    scenes().define(std::move(name), std::move(scene));
+}
+
+} // namespace
+
+void defineScenes() {
+    scenes().define(kFirstScene, firstScene());
+    define(kSplashScene, splashScene());
+    define(Scenenames::Title, titleScene());
+
+    scenes().load(kFirstScene);
+}
+
+} // namespace ib
