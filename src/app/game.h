@@ -2,6 +2,7 @@
 // runs its frames, and draws and sounds what it holds.
 #pragma once
 
+#include "platform/device/device.h"
 #include "platform/engine.h"
 
 namespace ib {
@@ -29,6 +30,7 @@ public:
 
 private:
     Engine engine_;
+    Device device_;
     bool focused_ = true;
     bool paused_ = false;
 };

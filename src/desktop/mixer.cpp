@@ -1,5 +1,6 @@
 #include "desktop/mixer.h"
 
+#include "platform/core/application.h"
 #include "platform/core/log.h"
 
 #include <SDL.h>
@@ -75,7 +76,8 @@ void Mixer::adjust(int channel, const AudioSource& source) {
     Mix_Volume(channel, volumeOf(source));
     // It was told to loop only after it had started.
     if (source.loop && !Mix_Playing(channel)) Mix_PlayChannel(channel, voices_[channel].chunk, -1);
-    if (audio().paused != bool(Mix_Paused(channel))) (audio().paused ? Mix_Pause : Mix_Resume)(channel);
+    const bool held = audio().paused || application().standsStill;
+    if (held != bool(Mix_Paused(channel))) (held ? Mix_Pause : Mix_Resume)(channel);
 }
 
 Mix_Chunk* Mixer::samples(const AudioClip& clip) {

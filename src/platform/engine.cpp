@@ -16,13 +16,22 @@ Engine::Engine(const EngineOptions& options)
 Engine::~Engine() = default;
 
 void Engine::runFrame(float seconds) {
+    // Decided before input is read, so that the key that closes an ad never reaches the game.
+    const bool still = application_.standsStill;
+    const float timeScale = std::exchange(frameClock_.timeScale, still ? 0 : frameClock_.timeScale);
     frameClock_.advance(seconds);
+    frameClock_.timeScale = timeScale;
     deviceClock_.advance(seconds);
-    audio_.advance(seconds);
+    if (!still) audio_.advance(seconds);
 
     input_.beginFrame();
     ui_.routeInput();
     deliverResults();
+    if (!still) runWorld();
+    preferences_.commit();
+}
+
+void Engine::runWorld() {
     world_.runFirstFrames();
     scheduler_.runTimers();
     world_.runUpdates();
@@ -32,7 +41,6 @@ void Engine::runFrame(float seconds) {
     world_.runLateUpdates();
     world_.freeDestroyed();
     scenes_.advance();
-    preferences_.commit();
 }
 
 std::shared_ptr<void> Engine::atFrameStart(std::function<void()> deliver) {

@@ -42,6 +42,7 @@ public:
 
 private:
     void deliverResults();
+    void runWorld();
 
     Assets assets_;
     DataFolder dataFolder_;

@@ -96,15 +96,16 @@ Object& addLoadingSet(std::string name) {
     Object& words = kit::group(set, "Words", {-560, 0});
     kit::picture(words, "Logo", art::logoPicture(), {.at = {250, 120}, .size = {520, 104}});
     kit::tag(words, "tip", {.at = {64, 8}, .size = {120, 32}});
-    showcase.tip = kit::text(words, "Tip", "",
-                             {.at = {0, -84}, .size = {560, 120}, .style = theme::Heading, .align = Align::Left, .fontSize = 26});
+    showcase.tip =
+        kit::text(words, "Tip", "",
+                  {.at = {0, -84}, .size = {560, 120}, .style = theme::Heading, .align = Align::Left, .fontSize = 26});
     showcase.tip->verticalAlign = VerticalAlign::Top;
     kit::slideIn(words, {-60, 0});
 
     Object& corner = kit::anchor(set, kit::BottomLeft);
     auto& rotater = kit::icon(corner, "gear", {60, 56}, 44, theme::Amber).object().add<loadRotater>();
-    rotater.loadingTxt =
-        kit::text(corner, "Loading", "", {.at = {96, 56}, .size = {320, 0}, .style = theme::Heading, .align = Align::Left});
+    rotater.loadingTxt = kit::text(corner, "Loading", "",
+                                   {.at = {96, 56}, .size = {320, 0}, .style = theme::Heading, .align = Align::Left});
     return set;
 }
 
@@ -112,8 +113,9 @@ void addSceneLoader() {
     Object& canvas = addCanvas("AsyncLoading", kProgressOrder);
     Object& corner = kit::anchor(canvas, kit::BottomRight);
     constexpr Vec2 kLabelAt{-theme::Margin, 56};
-    Text& label = kit::text(corner, "loadingText", "",
-                            {.at = kLabelAt, .size = {360, 0}, .style = theme::Overlay, .align = Align::Right, .fontSize = 32});
+    Text& label =
+        kit::text(corner, "loadingText", "",
+                  {.at = kLabelAt, .size = {360, 0}, .style = theme::Overlay, .align = Align::Right, .fontSize = 32});
     label.object().hide();
     canvas.add<AsyncLoading>().loadingText = label;
 

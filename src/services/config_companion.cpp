@@ -25,7 +25,8 @@ GameConfigs2015::GameConfigs2015() {
         if (error.empty()) prefs().setInt("gplussharedone", 1);
     });
 
-    onMessage("authenticationSucceededEvent", [](const std::string& text) { prefs().setText(PGS_KEY, text + "sucess"); });
+    onMessage("authenticationSucceededEvent",
+              [](const std::string& text) { prefs().setText(PGS_KEY, text + "sucess"); });
     onMessage("HandleauthenticationFailedEvent", &GameConfigs2015::HandleauthenticationFailedEvent);
     onMessage("userSignedOutEvent", [] { prefs().remove(PGS_KEY); });
     for (const char* event : {"loadSnapshotFailedEvent", "saveSnapshotFailedEvent", "saveSnapshotSucceededEvent"}) {

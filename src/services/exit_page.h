@@ -52,7 +52,9 @@ public:
 
     void WhatsappShare(const std::string& info, const std::string& url) { call("WhatsAppShare", info + "\n" + url); }
     void TwitterShare(const std::string& info, const std::string& url) { call("shareTwitter", info + "\n" + url); }
-    void FBMessangerShare(const std::string& info, const std::string& url) { call("shareFBMessenger", info + "\n" + url); }
+    void FBMessangerShare(const std::string& info, const std::string& url) {
+        call("shareFBMessenger", info + "\n" + url);
+    }
     void ShowRatePopup(const std::string& gameName);
     void ShowToast(const std::string& message);
     /// The store's page of the maker's games; empty while no developer id is set.

@@ -32,7 +32,8 @@ void Toast::showToastMessage(std::string_view message, float seconds) {
 void Toast::hideToastMessage() {
     log::debug("hideToastMessage");
     tween::stop(*toastBox);
-    tween::moveTo(*toastBox, {.y = kRestY}, {.time = timeToHide, .ease = Ease::InBack, .local = true, .unscaled = true});
+    tween::moveTo(*toastBox, {.y = kRestY},
+                  {.time = timeToHide, .ease = Ease::InBack, .local = true, .unscaled = true});
 }
 
 void Toast::checkVersion(std::string_view storeVersion) {

@@ -30,7 +30,8 @@ void Pageanimnew::Initialzepage() {
 }
 
 void Pageanimnew::Open() {
-    for (const auto& part : Allobjs) tween::moveFrom(*part, hashTab, {.time = 0.5f, .ease = Ease::Spring, .local = true});
+    for (const auto& part : Allobjs)
+        tween::moveFrom(*part, hashTab, {.time = 0.5f, .ease = Ease::Spring, .local = true});
 }
 
 void Pageanimnew::DisableIt() {

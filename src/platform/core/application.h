@@ -18,6 +18,8 @@ public:
     bool networkReachable = false;
     /// The host keeps the screen from sleeping while this is set.
     bool keepScreenAwake = false;
+    /// Set while the device covers the game with an ad: only touches and results are delivered, and sound holds.
+    bool standsStill = false;
 
     /// The host ends the game after the present frame.
     void quit() { quitting_ = true; }

@@ -25,9 +25,9 @@ namespace {
 void addMenuAudio() {
     using enum Menusoundmanager::Clip;
     constexpr std::pair<Menusoundmanager::Clip, const char*> kClips[]{
-        {MenuMusic, "music"}, {PageUp, "page_up"},           {ButtonsAppear, "buttons_appear"},
-        {Click, "click"},     {SwitchOn, "switch_on"},       {SwitchOff, "switch_off"},
-        {Popup, "popup"},     {MapMusic, "map_music"},       {Versus, "versus"},
+        {MenuMusic, "music"},   {PageUp, "page_up"},           {ButtonsAppear, "buttons_appear"},
+        {Click, "click"},       {SwitchOn, "switch_on"},       {SwitchOff, "switch_off"},
+        {Popup, "popup"},       {MapMusic, "map_music"},       {Versus, "versus"},
         {Ambience, "ambience"}, {FightButton, "fight_button"}, {RobotSwap, "robot_swap"}};
 
     Object& object = world().add("Menusoundmanager");

@@ -56,7 +56,8 @@ std::function<void(float, float)> addRewardWait(Object& card, const Handler& clo
     Text& seconds = kit::text(waiting, "Seconds", "", {.at = {0, 20}, .size = {600, 0}, .style = theme::Heading});
     Image& bar = kit::bar(waiting, "Wait", {.at = {0, -20}, .size = {600, 16}}, theme::Amber);
     bar.fillAmount = 0;
-    Object& collect = kit::button(foot, "take the reward", {.size = {400, 72}, .look = kit::Primary, .icon = "gift"}, close).object();
+    Object& collect =
+        kit::button(foot, "take the reward", {.size = {400, 72}, .look = kit::Primary, .icon = "gift"}, close).object();
     collect.hide();
     kit::pulse(collect);
     return [&](float left, float whole) {
@@ -74,11 +75,13 @@ class HouseCards : public DeviceScreen {
             page.add<TouchBlocker>();
             kit::backdrop(page);
             addRobotToAimFor(page, robotToAimFor());
-            kit::picture(kit::anchor(page, kit::TopLeft), "Logo", art::logoPicture(), {.at = {152, -56}, .size = {240, 48}});
+            kit::picture(kit::anchor(page, kit::TopLeft), "Logo", art::logoPicture(),
+                         {.at = {152, -56}, .size = {240, 48}});
             if (rewarded) {
                 card.showWait = addRewardWait(page, close);
             } else {
-                kit::label(page, "tap anywhere to go on", {.at = {280, -240}, .size = {600, 0}, .style = theme::Caption, .fontSize = 20});
+                kit::label(page, "tap anywhere to go on",
+                           {.at = {280, -240}, .size = {600, 0}, .style = theme::Caption, .fontSize = 20});
                 Button& anywhere = kit::tappable(kit::group(page, "Anywhere"), {}, close);
                 anywhere.fillScreen();
                 anywhere.feedback = false;
@@ -96,7 +99,8 @@ class HouseCards : public DeviceScreen {
     }
 
     Object& addRecommendButton(Vec2 size, Handler press) override {
-        return spawn("Recommend", [&](Object& place) { kit::button(place, "", {.size = size, .icon = "thumb"}, press); });
+        return spawn("Recommend",
+                     [&](Object& place) { kit::button(place, "", {.size = size, .icon = "thumb"}, press); });
     }
 
     void showNotice(const std::string& message) override { showToast(message); }
@@ -117,7 +121,9 @@ class HouseCards : public DeviceScreen {
         });
     }
 
-    Object& spawn(std::string name, const Blueprint& blueprint) { return world().spawn(std::move(name), blueprint, &object()); }
+    Object& spawn(std::string name, const Blueprint& blueprint) {
+        return world().spawn(std::move(name), blueprint, &object());
+    }
 };
 
 } // namespace

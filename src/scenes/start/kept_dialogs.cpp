@@ -60,7 +60,8 @@ Object& addToast() {
     Object& update = addUpdatePopup(canvas, toast);
 
     Object& place = kit::group(kit::anchor(canvas, kit::Bottom), "Place", {0, 128});
-    Object& box = kit::panel(place, "toastBox", {.at = {0, Toast::kRestY}, .size = {680, 72}, .accent = theme::Amber}).object();
+    Object& box =
+        kit::panel(place, "toastBox", {.at = {0, Toast::kRestY}, .size = {680, 72}, .accent = theme::Amber}).object();
     kit::icon(box, "info", {-300, 0}, 36, theme::Amber);
     toast.toastBox = box;
     toast.toastMsg = kit::text(box, "toastMsg", "", {.at = {24, 0}, .size = {580, 60}, .style = theme::Strong});
@@ -76,8 +77,10 @@ void addQuitPage() {
 
     Object& dialog = addQuestion(canvas, "Quit_Page", "quit title", "quit question", theme::Red);
     page.Quit_Page = dialog;
-    kit::colliderButton(dialog, "Exit_No", "keep playing", {.at = kLeftAnswer, .look = kit::Primary}).add<onMousePress>();
-    kit::colliderButton(dialog, "Exit_Yes", "quit answer", {.at = kRightAnswer, .look = kit::Danger}).add<onMousePress>();
+    kit::colliderButton(dialog, "Exit_No", "keep playing", {.at = kLeftAnswer, .look = kit::Primary})
+        .add<onMousePress>();
+    kit::colliderButton(dialog, "Exit_Yes", "quit answer", {.at = kRightAnswer, .look = kit::Danger})
+        .add<onMousePress>();
 }
 
 Object& addExitPage() {

@@ -62,8 +62,10 @@ void buildSplash() {
     kit::backdrop(canvas);
     kit::icon(canvas, "gear", {0, 30}, 560, withAlpha(theme::Line, 0.22f)).object().add<Rotate>();
     kit::glow(canvas, {.at = {0, 30}, .size = {1200, 520}}, withAlpha(theme::Amber, 0.16f));
-    kit::slideIn(kit::picture(canvas, "Logo", art::logoPicture(), {.at = {0, 30}, .size = {840, 168}}).object(), {0, 40});
-    Text& motto = kit::label(canvas, "title motto", {.at = {0, -92}, .size = {900, 0}, .style = theme::Heading, .color = theme::Muted});
+    kit::slideIn(kit::picture(canvas, "Logo", art::logoPicture(), {.at = {0, 30}, .size = {840, 168}}).object(),
+                 {0, 40});
+    Text& motto = kit::label(canvas, "title motto",
+                             {.at = {0, -92}, .size = {900, 0}, .style = theme::Heading, .color = theme::Muted});
     motto.tracking = 0.16f;
     kit::slideIn(motto.object(), {0, -24}, 0.6f);
 }
@@ -108,7 +110,8 @@ void buildTitle() {
 
     Object& canvas = addCanvas("TitleCanvas");
     kit::vignette(canvas);
-    Text& motto = kit::label(kit::anchor(canvas, kit::Bottom), "title motto", {.at = {0, 52}, .size = {560, 0}, .style = theme::Overlay});
+    Text& motto = kit::label(kit::anchor(canvas, kit::Bottom), "title motto",
+                             {.at = {0, 52}, .size = {560, 0}, .style = theme::Overlay});
     motto.tracking = 0.16f;
     kit::slideIn(motto.object(), {0, -24}, 2.4f);
     if (QuitPage::obj) {
