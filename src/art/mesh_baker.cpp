@@ -8,7 +8,8 @@ namespace {
 /// How far a flat face's normals lean out at its corners; the slight dome lets a highlight sweep across it.
 constexpr float kPillow = 0.16f;
 constexpr float kBuriedDepth = 0.001f;
-const Paint kBareMetal{rgb(0xc4c6c8), 0.6f, 0.55f};
+constexpr float kChippedShare = 0.2f, kChipDepth = 0.028f, kChipLift = 0.0015f;
+const Paint kBareMetal{rgb(0xcfd2d6), 0.4f, 0.7f};
 const Color kRust = rgb(0x5a3a26);
 
 /// What the baker works out once about each solid.
@@ -71,13 +72,13 @@ public:
             for (int i = 0; i < face.count; ++i) v[i] = vertexFor(mesh, face.corners[i], index);
             mesh.indices.insert(mesh.indices.end(), {v[0], v[1], v[2]});
             if (face.count == 4) mesh.indices.insert(mesh.indices.end(), {v[0], v[2], v[3]});
+            if (face.count == 4 && weathering_.wear > 0) chip(mesh, v);
         }
     }
 
 private:
     struct Made {
         const Paint* paint;
-        bool chipped;
         std::uint32_t index;
     };
 
@@ -88,18 +89,37 @@ private:
         });
     }
 
+    /// Flakes of bare metal along some edges of a painted quad.
+    void chip(Mesh& mesh, const std::array<std::uint32_t, 4>& quad) const {
+        for (int edge = 0; edge < 4; ++edge) {
+            const Vertex from = mesh.vertices[quad[edge]];
+            const Vec3 along = mesh.vertices[quad[(edge + 1) % 4]].position - from.position;
+            const Vec3 across = mesh.vertices[quad[(edge + 3) % 4]].position - from.position;
+            const bool painted = from.finish.x < 110 && from.finish.z == 0;
+            const float size = std::min(glm::length(along), glm::length(across));
+            const float luck = speckle(from.position + along * 0.3f);
+            if (!painted || size < kChipDepth * 2 || luck > weathering_.wear * kChippedShare) continue;
+
+            const float start = 0.5f * speckle(from.position + across), length = 0.2f + 0.3f * speckle(along);
+            const Vec3 inward = glm::normalize(across) * kChipDepth * (0.4f + 0.6f * speckle(across));
+            const Vec3 base = from.position + along * start + glm::normalize(glm::cross(along, across)) * kChipLift;
+            for (const Vec3& corner : {base, base + along * length, base + along * length * 0.3f + inward}) {
+                mesh.indices.push_back(std::uint32_t(mesh.vertices.size()));
+                mesh.vertices.push_back(shade(corner, from.normal, kBareMetal));
+            }
+        }
+    }
+
     std::uint32_t vertexFor(Mesh& mesh, int point, int faceIndex) {
         const Solid::Face& face = solid_.faces[faceIndex];
         const bool striped = part_.stripe && face.column >= 0 && face.column / part_.stripeWidth % 2 == 1;
         const Paint& paint = striped ? *part_.stripe : part_.bands[face.band % part_.bands.size()];
         const Vec3 position = solid_.points[point], normal = normalAt(point, faceIndex);
-        const bool chipped = face.bevel && paint.glow == 0 && speckle(position) < weathering_.wear * 0.55f;
         for (const Made& made : made_[point]) {
-            const bool alike = made.paint == &paint && made.chipped == chipped;
-            if (alike && glm::dot(mesh.vertices[made.index].normal, normal) > 0.999f) return made.index;
+            if (made.paint == &paint && glm::dot(mesh.vertices[made.index].normal, normal) > 0.999f) return made.index;
         }
-        made_[point].push_back({&paint, chipped, std::uint32_t(mesh.vertices.size())});
-        mesh.vertices.push_back(shade(position, normal, chipped ? kBareMetal : paint));
+        made_[point].push_back({&paint, std::uint32_t(mesh.vertices.size())});
+        mesh.vertices.push_back(shade(position, normal, paint));
         return made_[point].back().index;
     }
 
@@ -139,7 +159,7 @@ private:
             open = openness(position, normal);
             const float height = (position.y - survey_.low.y) / std::max(survey_.high.y - survey_.low.y, 1e-4f);
             const float wear = weathering_.wear, stain = speckle(position * 1.7f);
-            color = glm::mix(color, Vec3{glm::dot(color, Vec3{0.4f, 0.5f, 0.2f})}, wear * 0.28f);
+            color = glm::mix(color, Vec3{glm::dot(color, Vec3{0.4f, 0.5f, 0.2f})}, wear * 0.18f);
             color = glm::mix(color, Vec3(kRust), wear * stain * stain * (0.65f - 0.4f * height));
             color *= (1 - weathering_.gradient * (1 - height)) * glm::mix(0.7f, 1.f, open);
             paint.gloss *= 1 - wear * 0.45f;

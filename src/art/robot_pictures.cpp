@@ -9,7 +9,6 @@
 namespace ib::art {
 namespace {
 
-constexpr int kCupCount = 5;
 constexpr float kFieldOfView = 24;
 /// Facing the camera, and turned towards the picture's right.
 constexpr float kThreeQuarterYaw = 154;

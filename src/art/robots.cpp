@@ -2,6 +2,7 @@
 
 #include "art/shape_kit.h"
 #include "platform/core/per_run.h"
+#include "platform/graphics/sprites.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,12 +12,35 @@ namespace {
 
 /// Robot files are in hundredths of a world unit.
 constexpr float kUnit = 0.01f;
-constexpr std::array<float, kModeCount> kWearByMode{1, 0.12f, 0};
+constexpr std::array<float, kModeCount> kWearByMode{1, 0, 0};
+
+/// The bloom around an eye or a core. Its lamp faces +z, so it fades as the bone turns its back on the camera.
+class Halo : public Billboard {
+public:
+    struct Place {
+        int bone;
+        Vec3 centre;
+        float diameter;
+    };
+
+    Halo(Color glow, float diameter) : Billboard(withAlpha(glow, 0.55f), diameter) {
+        lift = 0.08f;
+        pulse = 0.2f;
+        pulseRate = 0.6f;
+    }
+
+    void draw(DrawQueue& queue, const Mat4& world, Color tint) const override {
+        const float facing = glm::dot(glm::normalize(Vec3(world[2])), glm::normalize(queue.eye - Vec3(world[3])));
+        tint.a *= glm::smoothstep(-0.25f, 0.45f, facing);
+        if (tint.a > 0) Billboard::draw(queue, world, tint);
+    }
+};
 
 struct RobotModel {
     Proportions proportions;
     Color accent = rgb(0x2fd4ff);
     PerBone<MeshPtr> meshes;
+    std::vector<Halo::Place> halos;
 };
 
 auto& models = perRun<std::array<std::shared_ptr<const RobotModel>, kSlotCount>>();
@@ -73,7 +97,7 @@ void checkBoneNames(const AssetField& bones) {
 /// Limbs are drawn as right ones, under the pair's name or, where the two differ, each under its own.
 PerBone<MeshPtr> buildMeshes(const AssetField& bones, const ShapeKit& kit, int mode) {
     checkBoneNames(bones);
-    const ShapeOptions options{kUnit, mode, {.creviceReach = 0.05f, .gradient = 0.2f, .wear = kWearByMode[mode]}};
+    const ShapeOptions options{kUnit, mode, {.creviceReach = 0.05f, .gradient = 0.24f, .wear = kWearByMode[mode]}};
     std::map<std::string_view, Mesh> built;
     PerBone<MeshPtr> meshes;
     for (int bone = 0; bone < kBoneCount; ++bone) {
@@ -83,6 +107,17 @@ PerBone<MeshPtr> buildMeshes(const AssetField& bones, const ShapeKit& kit, int m
         meshes[bone] = std::make_shared<const Mesh>(left ? mirrored(built[name]) : built[name]);
     }
     return meshes;
+}
+
+std::vector<Halo::Place> readHalos(const AssetField& halos) {
+    halos.allowOnly(kBoneNames);
+    std::vector<Halo::Place> places;
+    for (const auto& [name, place] : halos.members()) {
+        const auto v = place.numbers(4, 4);
+        const int bone = int(std::ranges::find(kBoneNames, name) - kBoneNames.begin());
+        places.push_back({bone, Vec3{v[0], v[1], v[2]} * kUnit, v[3] * kUnit});
+    }
+    return places;
 }
 
 RobotModel readModel(int robot, int mode) {
@@ -97,7 +132,7 @@ RobotModel readModel(int robot, int mode) {
     for (const AssetField& source : {shared, file}) {
         if (const auto modes = source.find("modes")) kit.learn(modes->items(kModeCount)[mode]);
     }
-    return {readProportions(file["proportions"]), kit.paint("glow", file).color, buildMeshes(file["bones"], kit, mode)};
+    return {readProportions(file["proportions"]), kit.paint("glow", file).color, buildMeshes(file["bones"], kit, mode), readHalos(file["halos"])};
 }
 
 /// A robot whose file is broken borrows the first robot's body, so that its fights can still be played.
@@ -122,6 +157,9 @@ RobotBody buildRobot(Object& model, int slot) {
         body.bones[bone] = &parent.addChild(std::string(kBoneNames[bone]), source.proportions.restPosition(bone));
         body.bones[bone]->add<MeshView>(source.meshes[bone], Material{.castsShadow = true});
     }
+    for (const Halo::Place& halo : source.halos) {
+        body.bones[halo.bone]->addChild("Halo", halo.centre).add<Halo>(source.accent, halo.diameter);
+    }
     return body;
 }
 
@@ -144,11 +182,11 @@ void poseOnGuard(const RobotBody& body) {
     turn(Chest, {measures.hunch * 0.6f, 6, 0});
     turn(Head, {5 - measures.hunch, -8, 0});
     turn(ShoulderL, {-6, 0, -5});
-    turn(UpperArmL, {-16, -4, -14});
-    turn(ForearmL, {-88, 0, 0});
+    turn(UpperArmL, {-14, 14, -12});
+    turn(ForearmL, {-104, 0, 0});
     turn(ShoulderR, {0, 0, 5});
-    turn(UpperArmR, {4, 4, 16});
-    turn(ForearmR, {-100, 0, 0});
+    turn(UpperArmR, {6, 2, 16});
+    turn(ForearmR, {-106, 0, 0});
 
     // Both legs bend alike and mirror each other's splay, so that both soles meet the floor.
     const float bend = 10 + 20 * measures.crouch, splay = 11 * measures.stance;

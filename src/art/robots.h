@@ -39,7 +39,8 @@ void poseOnGuard(const RobotBody& body);
 PicturePtr robotPortrait(int slot);
 /// The whole robot on guard, 384 x 512.
 PicturePtr robotFigure(int slot);
-/// The cup of tournament 0 to 4, 256 x 256.
+inline constexpr int kCupCount = 5;
+/// A tournament's cup, 256 x 256.
 PicturePtr cupPicture(int tournament);
 inline constexpr int kBadgeCount = 7;
 /// Rank 0 is the humblest; ranks past the last get the last. 192 x 192.
