@@ -132,7 +132,8 @@ RobotModel readModel(int robot, int mode) {
     for (const AssetField& source : {shared, file}) {
         if (const auto modes = source.find("modes")) kit.learn(modes->items(kModeCount)[mode]);
     }
-    return {readProportions(file["proportions"]), kit.paint("glow", file).color, buildMeshes(file["bones"], kit, mode), readHalos(file["halos"])};
+    return {readProportions(file["proportions"]), kit.paint("glow", file).color, buildMeshes(file["bones"], kit, mode),
+            readHalos(file["halos"])};
 }
 
 /// A robot whose file is broken borrows the first robot's body, so that its fights can still be played.
