@@ -32,7 +32,9 @@ Clip fromGuard() {
 
 /// Winds up from the clip's end to land at `impact`; the next blow lands `free` seconds after that.
 void addBlow(Clip& clip, const Blow& blow, float impact, float free, Approach approach) {
-    const float start = clip.length(), swing = std::min(blow.swing, 0.65f * (impact - start));
+    const float start = clip.length();
+    if (blow.shots > 0) impact = std::max(impact - kShotFlight, (start + impact) / 2);
+    const float swing = std::min(blow.swing, 0.65f * (impact - start));
     const int last = int(blow.keys.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         const Ease curve = i == 0 ? Ease::OutQuad : i == 1 ? Ease::InSine : Ease::Linear;
@@ -45,7 +47,7 @@ void addBlow(Clip& clip, const Blow& blow, float impact, float free, Approach ap
     approach.to = std::max(impact - kStepsEndEarly, (approach.from + impact) / 2);
     approach.standOff = blow.shots > 0 ? kShotRoom : 0;
     clip.approaches.push_back(approach);
-    clip.events.push_back(blow.shots > 0 ? ClipEvent{impact - kShotFlight, "Showshooteffect", blow.shots}
+    clip.events.push_back(blow.shots > 0 ? ClipEvent{impact, "Showshooteffect", blow.shots}
                                          : ClipEvent{impact - swing, cue::kSwing, int(blow.limbs)});
 }
 
@@ -114,7 +116,7 @@ Clip specialClip(int robot) {
     Clip clip = fromGuard();
     addGestures(clip, {own.taunt}, kTauntSeconds);
     clip.add(kTauntSeconds + 0.35f, moves().pose("charge"));
-    clip.events.push_back({clip.length(), cue::kSurge});
+    clip.events.push_back({clip.length(), cue::kAura});
     for (std::size_t i = 0; i < own.special.size(); ++i) {
         const auto& [time, blow] = own.special[i];
         addPause(clip, time);

@@ -77,6 +77,9 @@ struct Clip {
 namespace cue {
 inline constexpr const char* kTell = "Tell";   ///< These limbs are about to strike.
 inline constexpr const char* kSwing = "Swing"; ///< These limbs strike.
+inline constexpr const char* kAura = "Aura";   ///< The fists burn for the rest of a special move.
+inline constexpr const char* kCrash = "Crash"; ///< A blow floors the robot.
+inline constexpr const char* kDeflect = "Deflect";
 inline constexpr const char* kDust = "Dust";
 inline constexpr const char* kSurge = "Surge";
 } // namespace cue

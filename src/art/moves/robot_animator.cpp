@@ -158,8 +158,8 @@ void RobotAnimator::pose(float time, float elapsed) {
     for (Vec4* carried : {&shown.body, &shown.limbs[LeadFoot], &shown.limbs[RearFoot]})
         carried->z += glide_ / puppet_.size();
 
-    const bool sharesView = stateName() == kSpecialState && time > 1.2f && rival_;
-    focus_ = glm::mix(sharesView ? std::min(distanceToRival() / 2, 1.6f) : 0, focus_, std::exp(-2.5f * elapsed));
+    const bool sharesView = stateName() == kSpecialState && time > 0.8f && rival_;
+    focus_ = glm::mix(sharesView ? distanceToRival() / 2 : 0, focus_, std::exp(-2.5f * elapsed));
     show(shown, moved, elapsed);
 }
 

@@ -60,7 +60,12 @@ Object& addHidden(Object& parent, std::string name, Vec3 at = {}) {
 } // namespace
 
 RobotEffects::RobotEffects(RobotAnimator& animator, Color accent) : animator_(animator), accent_(accent) {
-    onMessage(cue::kTell, &RobotEffects::tell);
+    onMessage(cue::kTell, [this](int limbs) { burstOn(Limb(std::countr_zero(unsigned(limbs))), "tell"); });
+    onMessage(cue::kAura, [this] {
+        for (const Limb hand : {LeadHand, RearHand}) burstOn(hand, "aura");
+    });
+    onMessage(cue::kCrash, [this] { burst("crash", animator_.wound()); });
+    onMessage(cue::kDeflect, [this] { burst("block", animator_.wound() + 0.3f * object().forward()); });
     onMessage(cue::kSwing, &RobotEffects::swing);
     onMessage(cue::kSurge, [this] { burst("surge", object().toWorld(animator_.puppet().pelvis())); });
     onMessage(cue::kDust, [this] { burst("dust", object().toWorld(animator_.puppet().pelvis() * Vec3{1, 0, 1})); });
@@ -114,7 +119,7 @@ Object& RobotEffects::addShotEffect(Limb hand) {
 
 Object& RobotEffects::addFistGlow(Limb hand) {
     const Puppet& puppet = animator_.puppet();
-    Object& glow = addHidden(puppet.extremity(hand), "Power", {0, -0.5f * puppet.proportions().fist, 0});
+    Object& glow = addHidden(puppet.extremity(hand), "Power", centreOf(hand));
     glow.add<Particles>(emitters("power")).headStart = 1;
     auto& halo = glow.add<Billboard>(kPowerColor, 1.1f);
     halo.lift = 0.3f;
@@ -137,18 +142,20 @@ void RobotEffects::addShield() {
 void RobotEffects::addTrails() {
     const Puppet& puppet = animator_.puppet();
     for (const Limb limb : {LeadHand, RearHand, LeadFoot, RearFoot}) {
-        const Vec3 at = limb <= RearHand ? Vec3{0, -0.6f * puppet.proportions().fist, 0} : Vec3{0, -0.05f, 0.12f};
         trails_[limb] =
-            &addHidden(puppet.extremity(limb), "Trail", at).add<Trail>(withAlpha(accent_, 0.7f), 0.6f, 0.16f);
+            &addHidden(puppet.extremity(limb), "Trail", centreOf(limb)).add<Trail>(withAlpha(accent_, 0.7f), 0.6f, 0.16f);
     }
 }
 
-void RobotEffects::tell(int limbs) {
-    const Limb limb = Limb(std::countr_zero(unsigned(limbs)));
-    Particles& glint = burst("tell", tipOf(limb));
-    glint.object().setParent(&animator_.puppet().extremity(limb));
-    glint.object().localPosition = {};
-    glint.follows = true;
+void RobotEffects::burstOn(Limb limb, const std::string& effect) {
+    Particles& particles = burst(effect, {});
+    particles.object().setParent(&animator_.puppet().extremity(limb));
+    particles.object().localPosition = centreOf(limb);
+    particles.follows = true;
+}
+
+Vec3 RobotEffects::centreOf(Limb limb) const {
+    return limb <= RearHand ? Vec3{0, -0.55f * animator_.puppet().proportions().fist, 0} : Vec3{0, -0.05f, 0.12f};
 }
 
 void RobotEffects::swing(int limbs) {

@@ -39,7 +39,10 @@ private:
     Object& addSwitch(std::string name, std::function<void()> action, bool hidesItself);
     Particles& burst(const std::string& effect, Vec3 worldPoint);
     Vec3 tipOf(Limb limb) const;
-    void tell(int limbs);
+    /// A burst that stays with a fist or a foot.
+    void burstOn(Limb limb, const std::string& effect);
+    /// In the space of the fist or foot.
+    Vec3 centreOf(Limb limb) const;
     void swing(int limbs);
 
     RobotAnimator& animator_;
