@@ -142,8 +142,8 @@ void RobotEffects::addShield() {
 void RobotEffects::addTrails() {
     const Puppet& puppet = animator_.puppet();
     for (const Limb limb : {LeadHand, RearHand, LeadFoot, RearFoot}) {
-        trails_[limb] =
-            &addHidden(puppet.extremity(limb), "Trail", centreOf(limb)).add<Trail>(withAlpha(accent_, 0.7f), 0.6f, 0.16f);
+        trails_[limb] = &addHidden(puppet.extremity(limb), "Trail", centreOf(limb))
+                             .add<Trail>(withAlpha(accent_, 0.7f), 0.6f, 0.16f);
     }
 }
 
