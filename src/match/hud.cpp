@@ -54,6 +54,8 @@ void UIcontrol::firstFrame() {
     if (const Versuspage* versus = Versuspage::mee) {
         Playerflagimg->picture = versus->Playerflagimage->picture;
         AIplayerflagimg->picture = versus->AIplayerflagimage->picture;
+        playerName->text = versus->Playernametext->text;
+        opponentName->text = versus->AIplayernametext->text;
     }
     if (isTableMatch()) hideAll({Pausebtn, Powerupset});
     prefs().setFlag(storeManager::IsRewardVideoWatched, false);

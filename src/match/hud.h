@@ -37,6 +37,7 @@ public:
     ObjectRefs Playerpowerfillbars, AIpowerfillbars;       ///< 3 each.
     Ref<Object> PlayerShieldbar, AIplayerShieldbar;
     Ref<Image> Playercharacterimg, AIcharacterimg, Playerflagimg, AIplayerflagimg;
+    Ref<Text> playerName, opponentName;
     std::vector<PicturePtr> Allcharacters; ///< A portrait for each robot slot.
     Ref<Object> _Starset;
     ObjectRefs Totalstars;

@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/game_configs.h"
+#include "shell/localisation.h"
 #include "shell/menu_audio.h"
 #include "shell/robot_slot.h"
 #include "shell/scene_loader.h"
@@ -88,7 +89,7 @@ void Versuspage::introduceOpponent() {
     const bool isLevel = Levelshandler::Isnormallevels && !Selectlevel::Istournamentmatch;
     _championtitle->setShown(!isLevel);
     _levelnumberset->setShown(isLevel);
-    _Levelnumbertxt->text = std::to_string(Selectlevel::Selectedlevelbyuser);
+    _Levelnumbertxt->text = localised("Level {}", Selectlevel::Selectedlevelbyuser);
 
     if (Selectlevel::Istournamentmatch) {
         const auto& flags = Checktournament::AIplayerflagindexes;

@@ -1,0 +1,32 @@
+#include "scenes/arena/fight_hud.h"
+
+#include "match/hud.h"
+#include "platform/graphics/camera.h"
+#include "scenes/arena/arena_parts.h"
+#include "scenes/shell_parts.h"
+
+namespace ib {
+
+FightHud buildFightHud(Object& parent) {
+    Object& root = parent.addChild("UIcontrol");
+    auto& hud = root.add<UIcontrol>();
+    hud.Cam = addUiCamera(root.addChild("Hudcamera"));
+
+    FightHud parts{.hud = &hud, .canvas = &addCanvas("Hud", kPageCanvas, &root)};
+    hud.Blackscreen = kit::block(*parts.canvas, "Blackscreen", {}, rgb(0x000000)).object();
+    hud.Blackscreen->get<Image>()->fillScreen();
+    hud.Blackscreen->tint.a = 0;
+    addGauges(parts);
+    addFightControls(parts);
+    addBanners(*parts.canvas, hud);
+    hud.Disablecontrols();
+
+    addFightPopups(addCanvas("Fightpopups", kFightPopupCanvas, &root), hud);
+    hud.Loadingcanvas = root.addChild("Loadingcanvas");
+    hud._loadingset = addLoadingSet(addCanvas("Loading", kLoadingCanvas, hud.Loadingcanvas));
+    hud.Loadingcanvas->hide();
+    addResultScreen(root, hud, *parts.canvas);
+    return parts;
+}
+
+} // namespace ib

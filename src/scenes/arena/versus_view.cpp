@@ -1,0 +1,179 @@
+#include "art/arenas.h"
+#include "art/flags.h"
+#include "match/fight_button.h"
+#include "match/match_controller.h"
+#include "match/versus_page.h"
+#include "menus/robot_display.h"
+#include "platform/graphics/camera.h"
+#include "scenes/arena/arena_parts.h"
+#include "scenes/energy_view.h"
+#include "scenes/robot_display.h"
+#include "scenes/shell_parts.h"
+#include "shell/wallet.h"
+
+namespace ib {
+
+namespace {
+
+const std::vector<std::string> kOpponentNames{
+    "Anvil",   "Bolt",    "Brakkus", "Cinder",   "Crank",   "Dynamo",  "Ferrox", "Flint",   "Gasket",  "Grinder",
+    "Havoc",   "Ingot",   "Jolt",    "Kilowatt", "Lockjaw", "Mallet",  "Nitro",  "Ohm",     "Piston",  "Quake",
+    "Ratchet", "Rivet",   "Scrap",   "Slag",     "Sparks",  "Sprocket", "Tinker", "Torque", "Volta",   "Wrench"};
+
+/// Follows the wallet through purchases on this page.
+class GoldLabel : public Component {
+    void shown() override { update(); }
+    void update() override {
+        const int gold = storeManager::getGold();
+        if (std::exchange(shown_, gold) != gold) object().get<Text>()->text = std::to_string(gold);
+    }
+
+    int shown_ = -1;
+};
+
+/// The robots stand in the arena itself, turned half to each other and half to the camera.
+void addFaceOff(Versuspage& page) {
+    versus_stage
+}
+
+void addHeader(Object& canvas, Versuspage& page, int arena, Object& popups) {
+    Object& left = kit::anchor(canvas, kit::TopLeft);
+    kit::iconButton(left, "back", {.at = {64, -56}}, HANDLER(page, Gotogameselection));
+    const kit::TextOptions title{.at = {116, -44}, .size = {400, 0}, .style = theme::Title, .align = Align::Left};
+    page._championtitle = kit::label(left, "championship", title).object();
+    page._levelnumberset = kit::group(left, "Levelnumberset");
+    page._Levelnumbertxt = kit::text(*page._levelnumberset, "Levelnumber", "", title);
+    kit::label(left, arenaName(arena), {.at = {116, -80}, .size = {400, 0}, .style = theme::Overlay, .align = Align::Left, .color = theme::Cyan, .fontSize = 20});
+
+    Object& right = kit::anchor(canvas, kit::TopRight);
+    kit::chip(right, "Cashtext", "coin", {-116, -56}).object().add<GoldLabel>();
+    addEnergyPanel(right, {-216 - kEnergyPanelSize.x / 2, -56}, popups);
+}
+
+Object& addEffectPiece(Object& canvas, const char* name, float firstScale) {
+    Object& piece = kit::group(canvas, name, {0, 64});
+    piece.localScale = {firstScale, firstScale, 1};
+    piece.tint.a = 0;
+    piece.add<UI_Control>();
+    return piece;
+}
+
+void addVersusSign(Object& canvas, Versuspage& page) {
+    page.vsbgimg = addEffectPiece(canvas, "vsbgimg", 0);
+    kit::rays(*page.vsbgimg, {}, 460);
+    page.Thunderimg = addEffectPiece(canvas, "Thunderimg", 3);
+    kit::glow(*page.Thunderimg, {{}, {300, 380}}, rgb(0xff7a1a, 0.55f));
+    kit::icon(*page.Thunderimg, "bolt", {}, 240, theme::Amber);
+    page.vsimg = addEffectPiece(canvas, "vsimg", 4);
+    kit::text(*page.vsimg, "VS", "VS", {.size = {280, 0}, .style = theme::Display, .fontSize = 120});
+}
+
+struct Card {
+    Text* name;
+    Image* flag;
+    std::array<Text*, 3> figures;
+};
+
+Card addCard(Object& bottom, const Corner& corner) {
+    constexpr std::array kFigures{"power", "strike", "damage"};
+    Object& panel = kit::panel(bottom, corner.sign < 0 ? "Playercard" : "Opponentcard",
+                               {.at = {corner.sign * 452, 100}, .size = {312, 136}, .surface = kit::Surface::Glass, .accent = corner.color}).object();
+    kit::slideIn(panel, {corner.sign * 320, 0});
+    Card card{
+        .name = &kit::text(panel, corner.sign < 0 ? "Playername" : "AIplayername", "",
+                           {.at = {corner.sign * 80, 36}, .size = {216, 0}, .style = theme::Heading, .align = corner.outward}),
+        .flag = &addFlag(panel, {corner.sign * 114, 36}, 28),
+    };
+    kit::divider(panel, {0, 8}, 280, corner.color);
+    for (std::size_t figure = 0; figure < kFigures.size(); ++figure) {
+        const float x = 98 * (float(figure) - 1);
+        card.figures[figure] = &kit::text(panel, "Figure", "", {.at = {x, -16}, .size = {92, 0}, .style = theme::Number, .color = corner.color});
+        kit::label(panel, kFigures[figure], {.at = {x, -44}, .size = {98, 0}, .style = theme::Caption}).tracking = 0;
+    }
+    return card;
+}
+
+void addCards(Object& bottom, Versuspage& page) {
+    const Card player = addCard(bottom, kPlayerCorner);
+    page.Playernametext = player.name;
+    page.Playerflagimage = player.flag;
+    page.Assignplayerpower = player.figures[0];
+    page.Assignplayerstrike = player.figures[1];
+    page.Assignplayerdamage = player.figures[2];
+
+    const Card opponent = addCard(bottom, kOpponentCorner);
+    page.AIplayernametext = opponent.name;
+    page.AIplayerflagimage = opponent.flag;
+    page.AI_Assignplayerpower = opponent.figures[0];
+    page.AI_Assignplayerstrike = opponent.figures[1];
+    page.AI_Assignplayerdamage = opponent.figures[2];
+}
+
+void addHeldBoosters(Object& bottom, Versuspage& page, Vec2 at) {
+    page._Selectedupgradeset = kit::group(bottom, "Selectedupgradeset", at);
+    for (const PowerLook& look : kBoosterLooks) {
+        Object& badge = kit::group(*page._Selectedupgradeset, look.name);
+        Image& disc = kit::disc(badge, "Disc", {}, 64, theme::Night);
+        disc.edge = {2, look.color};
+        disc.shadow = {.blur = 16, .color = look.color};
+        kit::icon(badge, look.icon, {}, 40, look.color);
+        kit::label(badge, look.name, {.at = {0, -48}, .size = {152, 0}, .style = theme::Caption, .color = look.color}).tracking = 0;
+        badge.hide();
+        page._Selectedpowerups.push_back(badge);
+    }
+    page._Selectedupgradeset->hide();
+}
+
+void addButtons(Object& bottom, Versuspage& page) {
+    constexpr Vec2 kBoosterAt{214, 92};
+    page.Rewardset = kit::panel(bottom, "Rewardset", {.at = {0, 148}, .size = {256, 48}, .surface = kit::Surface::Glass}).object();
+    kit::label(*page.Rewardset, "prize", {.at = {-112, 0}, .size = {96, 0}, .style = theme::Caption, .align = Align::Left});
+    kit::icon(*page.Rewardset, "coin", {100, 0}, 30);
+    page.Rewardvaluetext = kit::text(*page.Rewardset, "Rewardvaluetext", "",
+                                     {.at = {78, 0}, .size = {96, 0}, .style = theme::Number, .align = Align::Right, .color = theme::Amber});
+
+    page.fightBtn = kit::button(bottom, "fight!", {.at = {0, 72}, .size = {256, 80}, .look = kit::Primary, .icon = "punch", .name = "fightBtn"},
+                                HANDLER(page, Gotoingame)).object();
+    kit::pulse(*page.fightBtn, 0.03f);
+    page.Choosebotbtn = kit::iconButton(bottom, "robot", {.at = {-kBoosterAt.x, kBoosterAt.y}, .caption = "robots", .name = "Choosebotbtn"},
+                                        HANDLER(page, GotogameselectionShowupgrade)).object();
+    page._showupgradebtn = kit::iconButton(bottom, "power", {.at = kBoosterAt, .caption = "boosters", .name = "Showupgradebtn"},
+                                           HANDLER(page, Showupgradeset)).object();
+    addHeldBoosters(bottom, page, kBoosterAt);
+}
+
+Object& addLeaveQuestion(Object& canvas, Versuspage& page) {
+    Object& popup = addQuestion(canvas, "Leavetournament", "leave the tournament?", "tournament waits", "trophy", theme::Amber);
+    kit::button(popup, "leave", answer(-1, kit::Secondary), HANDLER(page, GotoHomepage));
+    kit::button(popup, "stay", answer(1, kit::Primary), HANDLER(page, Hideexitpopup));
+    return popup;
+}
+
+} // namespace
+
+Versuspage& buildVersusPage(Leveltarget& match, Object& inGame, int arena) {
+    Object& root = world().add("Versuspage");
+    auto& page = root.add<Versuspage>();
+    page._leveltargetref = match;
+    page._Allcountryflagimages = allFlags();
+    page._Allcharnames = kOpponentNames;
+    page.Ingameset = inGame;
+    page.Faceoffset = root.addChild("Faceoffset");
+    page.Versussetup = page.Faceoffset->addChild("Versussetup");
+    addFaceOff(page);
+
+    Object& canvas = addCanvas("Versus", kPageCanvas, page.Versussetup);
+    Object& popups = addCanvas("Versuspopups", kFightPopupCanvas, page.Faceoffset);
+    kit::vignette(canvas);
+    addVersusSign(canvas, page);
+    addHeader(canvas, page, arena, popups);
+    Object& bottom = kit::anchor(canvas, kit::Bottom);
+    addCards(bottom, page);
+    addButtons(bottom, page);
+    page.Upgradeset = buildBoosterPage(popups, page);
+    page.Exitset = addLeaveQuestion(popups, page);
+    page.Loadingsetup = addLoadingSet(addCanvas("Versusloading", kLoadingCanvas, &root));
+    return page;
+}
+
+} // namespace ib
