@@ -12,7 +12,6 @@
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
-#include "platform/core/strings.h"
 #include "platform/graphics/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/collider.h"
@@ -30,7 +29,7 @@ constexpr int kFirstLevelWithVideoOffer = 3;
 
 /// A page left on the stack would swallow the next press of the back key.
 void closePage(Object& page) {
-    if (contains(BackNavController::pageNavigationStr, page.name)) BackNavController::Trimstring(page.name);
+    page.get<Page>()->leaveStack();
     page.hide();
 }
 

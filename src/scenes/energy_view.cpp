@@ -29,13 +29,15 @@ void addPopup(Object& parent, Energyset& energy) {
     kit::glow(popup, {{-196, 56}, {220, 220}}, withAlpha(theme::Green, 0.45f));
     kit::icon(popup, "energy", {-196, 56}, 128);
     kit::label(popup, "energy explained", {.at = {-104, 80}, .size = {384, 88}, .align = Align::Left});
-    Object& next = kit::panel(popup, "Next", {.at = {88, -8}, .size = {384, 56}, .surface = kit::Surface::Inset}).object();
+    Object& next =
+        kit::panel(popup, "Next", {.at = {88, -8}, .size = {384, 56}, .surface = kit::Surface::Inset}).object();
     kit::label(next, "next energy", {.at = {-172, 0}, .size = {208, 0}, .style = theme::Caption, .align = Align::Left});
     energy.Popuptext = kit::text(next, "Popuptext", "",
                                  {.at = {172, 0}, .size = {128, 0}, .style = theme::Number, .align = Align::Right});
 
-    const auto refill = kit::priceButton(popup, "refill", {.at = {0, -144}, .size = {400, 72}, .look = kit::Primary, .icon = "coin"},
-                                         HANDLER(energy, Purchaseenergies));
+    const auto refill =
+        kit::priceButton(popup, "refill", {.at = {0, -144}, .size = {400, 72}, .look = kit::Primary, .icon = "coin"},
+                         HANDLER(energy, Purchaseenergies));
     energy.Purchasebtn = refill.button;
     energy.Pricetext = refill.price;
     energy.Energypoup = popup;
@@ -45,7 +47,8 @@ void addPopup(Object& parent, Energyset& energy) {
 } // namespace
 
 Energyset& addEnergyPanel(Object& parent, Vec2 at, Object& popupParent) {
-    Object& panel = kit::panel(parent, "Energyset", {.at = at, .size = kEnergyPanelSize, .surface = kit::Surface::Inset}).object();
+    Object& panel =
+        kit::panel(parent, "Energyset", {.at = at, .size = kEnergyPanelSize, .surface = kit::Surface::Inset}).object();
     auto& energy = panel.add<Energyset>();
     kit::tappable(panel, kEnergyPanelSize, HANDLER(energy, Showenergypopupnow));
     kit::icon(panel, "energy", {-120, 0}, 36);

@@ -1,5 +1,7 @@
 #include "scenes/scenes.h"
 
+#include "art/arenas.h"
+#include "scenes/arena/arena_scene.h"
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
 #include "shell/scene_loader.h"
@@ -22,6 +24,7 @@ void defineScenes() {
     scenes().define(kFirstScene, firstScene());
     define(kSplashScene, splashScene());
     define(Scenenames::Title, titleScene());
+    for (int arena = 0; arena < kArenaCount; ++arena) define(Scenenames::arena(arena + 1), arenaScene(arena));
 
     scenes().load(kFirstScene);
 }

@@ -19,7 +19,8 @@ Image& addFlag(Object& parent, Vec2 at, float height) {
     return kit::picture(parent, "Flag", flagPicture(0), {at, size});
 }
 
-Object& addQuestion(Object& canvas, const char* name, const char* title, const char* words, const char* icon, Color color) {
+Object& addQuestion(Object& canvas, const char* name, const char* title, const char* words, const char* icon,
+                    Color color) {
     Object& popup = kit::popup(canvas, name, title, {.size = {640, 384}, .accent = color});
     kit::glow(popup, {{-208, 20}, {200, 200}}, withAlpha(color, 0.35f));
     kit::icon(popup, icon, {-208, 20}, 104, color);

@@ -13,7 +13,7 @@ class UIcontrol;
 class Versuspage;
 
 /// The order of an arena's canvases.
-enum ArenaCanvas { kPageCanvas = 10, kFightPopupCanvas = 20, kResultCanvas = 30, kOfferCanvas = 40, kLoadingCanvas = 50 };
+enum ArenaCanvas { kPageCanvas = 10, kFightPopupCanvas = 20, kResultCanvas = 30, kOfferCanvas = 40 };
 
 /// The player is on the left and cyan, the opponent on the right and red.
 struct Corner {
@@ -29,13 +29,13 @@ inline const Corner kOpponentCorner{1, theme::Red, Align::Right, Align::Left};
 struct PowerLook {
     const char* icon;
     Color color;
-    const char* name; ///< A key of the text table, like `effect`.
-    const char* effect;
+    const char* name;             ///< A key of the text table.
+    const char* effect = nullptr; ///< Likewise, for one that is sold as a booster.
 };
 inline const PowerLook kPowerPunchLook{"power", rgb(0xff8a3c), "power punch", "power punch effect"};
 inline const PowerLook kShieldLook{"shield", theme::Cyan, "shield", "shield effect"};
 inline const PowerLook kHealthKitLook{"health", theme::Green, "health kit", "health kit effect"};
-inline const PowerLook kSpecialMoveLook{"special", theme::Violet, "special move", "special move effect"};
+inline const PowerLook kSpecialMoveLook{"special", theme::Violet, "special move"};
 /// In the order of Powerupadd::kFlags.
 inline const std::array kBoosterLooks{kPowerPunchLook, kShieldLook, kHealthKitLook};
 
@@ -44,7 +44,8 @@ Handler withClick(Handler handler);
 /// A framed flag; the picture comes later.
 Image& addFlag(Object& parent, Vec2 at, float height);
 /// A hidden popup with a large icon and a few words; `title` and `words` are keys.
-Object& addQuestion(Object& canvas, const char* name, const char* title, const char* words, const char* icon, Color color);
+Object& addQuestion(Object& canvas, const char* name, const char* title, const char* words, const char* icon,
+                    Color color);
 /// The place of one of its answers: `side` is -1, 0 or 1.
 kit::ButtonOptions answer(float side, kit::Look look, std::string icon = {});
 

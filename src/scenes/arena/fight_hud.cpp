@@ -22,9 +22,7 @@ FightHud buildFightHud(Object& parent) {
     hud.Disablecontrols();
 
     addFightPopups(addCanvas("Fightpopups", kFightPopupCanvas, &root), hud);
-    hud.Loadingcanvas = root.addChild("Loadingcanvas");
-    hud._loadingset = addLoadingSet(addCanvas("Loading", kLoadingCanvas, hud.Loadingcanvas));
-    hud.Loadingcanvas->hide();
+    hud.Loadingcanvas = hud._loadingset = addLoadingSet();
     addResultScreen(root, hud, *parts.canvas);
     return parts;
 }

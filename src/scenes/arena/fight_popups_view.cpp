@@ -15,11 +15,13 @@ void addPause(Object& canvas, UIcontrol& hud) {
     Object& popup = kit::popup(canvas, "Pausepage", "paused", {.size = {456, 456}});
     popup.add<Pausepage>();
     const Ref<Object> rules = addRulesPopup(canvas);
-    kit::colliderButton(popup, "Pauseresumebtn", "resume", {.at = {0, 88}, .size = kSize, .look = kit::Primary, .icon = "play"});
+    kit::colliderButton(popup, "Pauseresumebtn", "resume",
+                        {.at = {0, 88}, .size = kSize, .look = kit::Primary, .icon = "play"});
     kit::colliderButton(popup, "Pauserestartbtn", "restart", {.at = {0, 8}, .size = kSize, .icon = "restart"});
     kit::button(popup, "how to fight", {.at = {0, -72}, .size = kSize, .icon = "help"},
                 withClick({"Showrules", [rules] { rules->show(); }}));
-    kit::colliderButton(popup, "Pausequitbtn", "give up", {.at = {0, -152}, .size = kSize, .look = kit::Danger, .icon = "exit"});
+    kit::colliderButton(popup, "Pausequitbtn", "give up",
+                        {.at = {0, -152}, .size = kSize, .look = kit::Danger, .icon = "exit"});
     hud.Pauseset = popup;
     popup.hide();
 }
@@ -42,7 +44,8 @@ void addRevive(Object& canvas, UIcontrol& hud) {
 }
 
 void addVideoOffer(Object& canvas, UIcontrol& hud) {
-    Object& popup = addQuestion(canvas, "Watchvideopopup", "double health", "double health explained", "health", theme::Green);
+    Object& popup =
+        addQuestion(canvas, "Watchvideopopup", "double health", "double health explained", "health", theme::Green);
     popup.add<watchvideoingame>();
     kit::colliderButton(popup, "Watchvideonobtn", "no, thanks", answer(-1, kit::Secondary));
     kit::colliderButton(popup, "Watchvideoyesbtn", "watch", answer(1, kit::Primary, "video"));
@@ -50,7 +53,8 @@ void addVideoOffer(Object& canvas, UIcontrol& hud) {
 }
 
 void addTutorialFinish(Object& canvas, UIcontrol& hud) {
-    Object& popup = addQuestion(canvas, "Tutorialfinishset", "training complete", "training complete explained", "medal", theme::Amber);
+    Object& popup = addQuestion(canvas, "Tutorialfinishset", "training complete", "training complete explained",
+                                "medal", theme::Amber);
     kit::colliderButton(popup, "Tutorialcompletebtn", "continue", answer(0, kit::Primary));
     hud._Tutorialfinishset = popup;
 }

@@ -21,13 +21,18 @@ void addRoundWords(Object& canvas, UIcontrol& hud) {
     kit::banner(*hud._Firepatch1, "Band", {{}, {1280, 160}}, withAlpha(theme::Night, 0.7f));
 
     hud.Roundimage = kit::group(canvas, "Roundimage", {0, kBannerY});
-    hud.Roundnumberobj = kit::text(*hud.Roundimage, "Roundnumber", "1",
-                                   {.at = {196, 0}, .size = {120, 0}, .style = theme::Display, .color = theme::Amber, .fontSize = 128});
-    kit::label(*hud.Roundimage, "round", {.at = {128, 0}, .size = {520, 0}, .style = theme::Display, .align = Align::Right, .fontSize = 104}).upperCase = true;
+    hud.Roundnumberobj =
+        kit::text(*hud.Roundimage, "Roundnumber", "1",
+                  {.at = {196, 0}, .size = {120, 0}, .style = theme::Display, .color = theme::Amber, .fontSize = 128});
+    kit::label(*hud.Roundimage, "round",
+               {.at = {128, 0}, .size = {520, 0}, .style = theme::Display, .align = Align::Right, .fontSize = 104})
+        .upperCase = true;
     hud.Roundimage->tint.a = 0;
 
     hud.Fight = kit::group(canvas, "Fight", {0, kBannerY});
-    kit::label(*hud.Fight, "fight!", {.size = {1000, 0}, .style = theme::Display, .color = theme::Amber, .fontSize = 140}).upperCase = true;
+    kit::label(*hud.Fight, "fight!",
+               {.size = {1000, 0}, .style = theme::Display, .color = theme::Amber, .fontSize = 140})
+        .upperCase = true;
     hud.Fight->tint.a = 0;
 }
 
@@ -36,13 +41,17 @@ void addKnockOutTitle(Object& canvas, UIcontrol& hud) {
     kit::glow(set, {{0, 70}, {900, 480}}, withAlpha(theme::Red, 0.55f));
     kit::banner(set, "Band", {{0, -84}, {1100, 96}}, withAlpha(theme::Night, 0.85f));
     const auto letter = [&](const char* name, const char* text, float x) -> Object& {
-        return kit::text(set, name, text, {.at = {x, 80}, .size = {320, 0}, .style = theme::Display, .color = theme::Amber, .fontSize = 220}).object();
+        return kit::text(
+                   set, name, text,
+                   {.at = {x, 80}, .size = {320, 0}, .style = theme::Display, .color = theme::Amber, .fontSize = 220})
+            .object();
     };
     hud.Letter_k = letter("Letter_k", "K", -130);
     hud.Letter_dot = letter("Letter_dot", ".", -20);
     hud.Letter_O = letter("Letter_O", "O.", 130);
     const auto word = [&](const char* key, float x, Align align) -> Object& {
-        Text& text = kit::label(set, key, {.at = {x, -84}, .size = {440, 0}, .style = theme::Display, .align = align, .fontSize = 64});
+        Text& text = kit::label(
+            set, key, {.at = {x, -84}, .size = {440, 0}, .style = theme::Display, .align = align, .fontSize = 64});
         text.upperCase = true;
         return text.object();
     };

@@ -46,7 +46,9 @@ void addDirections(FightHud& parts) {
 
 /// A button that appears once its power can be used, and draws the eye.
 Object& addPower(Object& parent, UIcontrol& hud, Kind kind, const PowerLook& look, Vec2 at, Key key, float scale) {
-    Object& button = addButton(parent, hud, kind, look.icon, {.at = at, .size = 88, .color = look.color, .key = key}, scale).object();
+    Object& button =
+        addButton(parent, hud, kind, look.icon, {.at = at, .size = 88, .color = look.color, .key = key}, scale)
+            .object();
     kit::glow(button, {{}, {170, 170}}, withAlpha(look.color, 0.4f));
     kit::pulse(button, 0.06f, 0.8f);
     button.hide();

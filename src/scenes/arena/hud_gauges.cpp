@@ -49,7 +49,8 @@ Image& span(Object& parent, const char* name, const Corner& corner, Vec2 from, V
 }
 
 Image& track(Object& parent, const Corner& corner, Vec2 from, Vec2 size, float border) {
-    Image& image = span(parent, "Track", corner, from - Vec2{border, 0}, size + 2 * border, withAlpha(theme::Night, 0.85f));
+    Image& image =
+        span(parent, "Track", corner, from - Vec2{border, 0}, size + 2 * border, withAlpha(theme::Night, 0.85f));
     image.edge = {1, theme::Line};
     return image;
 }
@@ -71,7 +72,8 @@ Health addHealth(Object& parent, const Corner& corner) {
     for (int strip = 0; strip < kStripCount; ++strip) {
         // The last strips to go are amber, so that low health shows at a glance.
         const Color color = glm::mix(theme::Amber, corner.color, strip < 4 ? 0.f : 1.f);
-        Image& image = span(*health.bar, "Strip", corner, {kInnerX + pitch * float(strip), kHealthY}, {pitch - 2, size.y}, color);
+        Image& image =
+            span(*health.bar, "Strip", corner, {kInnerX + pitch * float(strip), kHealthY}, {pitch - 2, size.y}, color);
         image.gradient = {.end = rgb(0x8c94a8)};
         health.strips.push_back(image.object());
     }
@@ -141,10 +143,14 @@ Gauges addCorner(Object& top, const Corner& corner, const int& wins) {
         .special = addMeter(side, corner, kSpecialMoveLook, kInnerX, 164, 3),
         .power = addMeter(side, corner, kPowerPunchLook, kInnerX + 172, 140, 3),
         .shield = addMeter(side, corner, kShieldLook, kInnerX + 320, 104, 1),
-        .portrait = &kit::framedPicture(side, "Portrait", nullptr, {{corner.sign * kPortraitX, -60}, {88, 88}}, corner.color),
+        .portrait =
+            &kit::framedPicture(side, "Portrait", nullptr, {{corner.sign * kPortraitX, -60}, {88, 88}}, corner.color),
         .flag = &addFlag(side, {corner.sign * (kOuterX - 8), kNameY}, 20),
         .name = &kit::text(side, "Name", "",
-                           {.at = {corner.sign * (kOuterX - 32), kNameY}, .size = {300, 0}, .style = theme::Overlay, .align = corner.outward}),
+                           {.at = {corner.sign * (kOuterX - 32), kNameY},
+                            .size = {300, 0},
+                            .style = theme::Overlay,
+                            .align = corner.outward}),
         .hit = &addHitText(side, corner),
     };
     gauges.portrait->mirrored = corner.sign > 0;
@@ -156,7 +162,8 @@ void addClock(Object& top, UIcontrol& hud) {
     Image& face = kit::panel(top, "Clock", {.at = {0, -52}, .size = {120, 64}, .accent = theme::Amber});
     face.corners = {4, 4, 18, 18};
     const std::string length = minutesAndSeconds(std::chrono::seconds(Selectlevel::Timervalue));
-    hud._Timertext = kit::text(face.object(), "Timertext", length, {.size = {108, 0}, .style = theme::Number, .fontSize = 36});
+    hud._Timertext =
+        kit::text(face.object(), "Timertext", length, {.size = {108, 0}, .style = theme::Number, .fontSize = 36});
 
     hud._Starset = kit::group(top, "Starset", {0, -104});
     hud.Totalstars = kit::stars(*hud._Starset, {}, 3, 28);

@@ -44,11 +44,14 @@ Fighter addFighter(Object& screen, const Corner& corner) {
 
     Object& plate = kit::panel(side, "Plate", {.at = {0, -236}, .size = {288, 56}, .accent = corner.color}).object();
     Image& flag = addFlag(plate, {corner.sign * 104, 0}, 28);
-    Text& name = kit::text(plate, "Name", "", {.at = {corner.sign * 72, 0}, .size = {200, 0}, .style = theme::Heading, .align = corner.outward});
+    Text& name =
+        kit::text(plate, "Name", "",
+                  {.at = {corner.sign * 72, 0}, .size = {200, 0}, .style = theme::Heading, .align = corner.outward});
 
     Image& stamp = kit::panel(side, "Knockout", {.at = {0, -40}, .size = {380, 168}, .surface = kit::Surface::Glass});
     stamp.edge = {10, theme::Red};
-    kit::text(stamp.object(), "KO", "K.O.", {.size = {340, 0}, .style = theme::Display, .color = theme::Red, .fontSize = 132});
+    kit::text(stamp.object(), "KO", "K.O.",
+              {.size = {340, 0}, .style = theme::Display, .color = theme::Red, .fontSize = 132});
     stamp.object().localRotation = fromEuler({0, 0, 12});
     stamp.object().localScale = {2, 2, 1};
     stamp.object().add<UI_Control>();
@@ -73,13 +76,15 @@ void addFighters(Object& screen, Result& result) {
 Object& addRow(Object& board, Result& result, const char* key, const char* icon, float y) {
     Object& row = kit::panel(board, key, {.at = {0, y}, .size = {432, 42}, .surface = kit::Surface::Inset}).object();
     kit::icon(row, icon, {-190, 0}, 26, theme::Muted);
-    kit::label(row, key, {.at = {-164, 0}, .size = {248, 0}, .style = theme::Strong, .align = Align::Left, .fontSize = 20});
+    kit::label(row, key,
+               {.at = {-164, 0}, .size = {248, 0}, .style = theme::Strong, .align = Align::Left, .fontSize = 20});
     result.Animobjs.push_back(row);
     return row;
 }
 
 Text& addValue(Object& row, float x, float width, Color color = theme::Bright) {
-    return kit::text(row, "Value", "0", {.at = {x, 0}, .size = {width, 0}, .style = theme::Number, .align = Align::Right, .color = color});
+    return kit::text(row, "Value", "0",
+                     {.at = {x, 0}, .size = {width, 0}, .style = theme::Number, .align = Align::Right, .color = color});
 }
 
 /// The win and the loss panel show the same numbers, so they share the rows.
@@ -108,7 +113,10 @@ void addStatistics(Object& screen, Result& result) {
     kit::text(time, "Colon", ":", {.at = {158, 2}, .size = {16, 0}, .style = theme::Number});
     values[Result::kSeconds] = addValue(time, 200, 40);
 
-    Object& total = kit::panel(board, "Total", {.at = {0, -148}, .size = {432, 56}, .surface = kit::Surface::Lit, .accent = theme::Amber}).object();
+    Object& total =
+        kit::panel(board, "Total",
+                   {.at = {0, -148}, .size = {432, 56}, .surface = kit::Surface::Lit, .accent = theme::Amber})
+            .object();
     kit::label(total, "total gold", {.at = {-200, 0}, .size = {232, 0}, .style = theme::Strong, .align = Align::Left});
     result.Cashicon = kit::icon(total, "coin", {64, 0}, 36).object();
     values[Result::kTotalCoins] = addValue(total, 200, 112, theme::Amber);
@@ -128,11 +136,15 @@ Verdict addVerdict(Object& screen, Result& result, const std::string& name, Colo
     kit::panel(set, "Board", {.at = kBoardAt, .size = kBoardSize, .accent = color});
     Text& gemCount = kit::chip(set, "Gems", "diamond", {0, 204}, 144);
 
-    Button& home = kit::iconButton(set, "home", {.at = {-204, kButtonsY}, .size = 72, .name = "Homebtn"}, withClick(HANDLER(result, Homebtnclicked)));
-    Button& next = kit::button(set, "", {.at = {44, kButtonsY}, .size = {392, 72}, .look = kit::Primary, .name = "Continuebtn"},
-                               withClick(HANDLER(result, GotoHome)));
+    Button& home = kit::iconButton(set, "home", {.at = {-204, kButtonsY}, .size = 72, .name = "Homebtn"},
+                                   withClick(HANDLER(result, Homebtnclicked)));
+    Button& next =
+        kit::button(set, "", {.at = {44, kButtonsY}, .size = {392, 72}, .look = kit::Primary, .name = "Continuebtn"},
+                    withClick(HANDLER(result, GotoHome)));
     kit::icon(next.object(), icon, {-148, 0}, 32, theme::Night);
-    Text& caption = kit::text(next.object(), "Buttontext", "", {.at = {8, 0}, .size = {256, 0}, .style = theme::Strong, .color = theme::Night, .fontSize = 28});
+    Text& caption =
+        kit::text(next.object(), "Buttontext", "",
+                  {.at = {8, 0}, .size = {256, 0}, .style = theme::Strong, .color = theme::Night, .fontSize = 28});
     caption.upperCase = true;
     return {&canvas, &set, &next.object(), &home.object(), gemCount.object().parent(), &caption, &gemCount};
 }
@@ -156,7 +168,8 @@ void addVerdicts(Object& screen, UIcontrol& hud, Result& result) {
 }
 
 void addHeading(Object& screen, Result& result) {
-    result.Leveltext = kit::text(screen, "Leveltext", "", {.at = {0, 292}, .size = {720, 0}, .style = theme::Display, .fontSize = 80});
+    result.Leveltext =
+        kit::text(screen, "Leveltext", "", {.at = {0, 292}, .size = {720, 0}, .style = theme::Display, .fontSize = 80});
     result.Leveltext->upperCase = true;
     result._Starset = kit::group(screen, "Starset", {0, 208});
     result._Totalstars = kit::stars(*result._Starset, {}, 3, 64);
@@ -184,7 +197,8 @@ void addShareOffer(Object& parent, UIcontrol& hud, Result& result) {
     kit::glow(popup, {{0, 72}, {240, 180}}, withAlpha(theme::Amber, 0.35f));
     kit::icon(popup, "friends", {0, 72}, 104, theme::Amber);
     share._Assigntext = kit::text(popup, "Assigntext", "", {.at = {0, -36}, .size = {560, 88}});
-    kit::button(popup, "share", {.at = {0, -148}, .size = {320, 72}, .look = kit::Primary, .icon = "share"}, withClick(HANDLER(share, Shareclicked)));
+    kit::button(popup, "share", {.at = {0, -148}, .size = {320, 72}, .look = kit::Primary, .icon = "share"},
+                withClick(HANDLER(share, Shareclicked)));
     result._Sharepopupobj = popup;
     hud.Sharecanvas->hide();
 }

@@ -25,7 +25,8 @@ void addPad(Object& parent, const Pad& control, Vec2 at, float size = 64) {
 }
 
 Object& addWell(Object& page, float y, float height) {
-    return kit::panel(page, "Row", {.at = {0, y}, .size = {kRowWidth, height}, .surface = kit::Surface::Inset}).object();
+    return kit::panel(page, "Row", {.at = {0, y}, .size = {kRowWidth, height}, .surface = kit::Surface::Inset})
+        .object();
 }
 
 /// The buttons to press together, a name for what they do, and an explanation.
@@ -37,7 +38,12 @@ void addLesson(Object& page, float y, std::initializer_list<Pad> controls, const
         addPad(row, control, {x, 0});
         x += 104;
     }
-    kit::label(row, name, {.at = {-216, 28}, .size = {624, 0}, .style = theme::Strong, .align = Align::Left, .color = std::rbegin(controls)->color});
+    kit::label(row, name,
+               {.at = {-216, 28},
+                .size = {624, 0},
+                .style = theme::Strong,
+                .align = Align::Left,
+                .color = std::rbegin(controls)->color});
     kit::label(row, words, {.at = {-216, -16}, .size = {624, 56}, .align = Align::Left, .fontSize = 20});
 }
 
@@ -57,8 +63,10 @@ void addAttacks(Object& page) {
         const char* punch;
         const char* kick;
     };
-    const Column columns[]{{nullptr, "jab", "low kick"}, {&kRight, "cross", "front kick"},
-                           {&kLeft, "hook", "round kick"}, {&kUp, "uppercut", "knee"}};
+    const Column columns[]{{nullptr, "jab", "low kick"},
+                           {&kRight, "cross", "front kick"},
+                           {&kLeft, "hook", "round kick"},
+                           {&kUp, "uppercut", "knee"}};
     Object& punches = addWell(page, 48, 76);
     Object& kicks = addWell(page, -36, 76);
     addPad(punches, kPunch, {-376, 0}, 56);
@@ -105,8 +113,11 @@ Object& addRulesPopup(Object& canvas) {
         const char* title;
         void (*fill)(Object&);
     };
-    static constexpr Topic kTopics[kPageCount]{{"footwork", addMoving}, {"punches and kicks", addAttacks},
-                                               {"finishers", addFinishers}, {"defence", addDefence}, {"meters", addMeters}};
+    static constexpr Topic kTopics[kPageCount]{{"footwork", addMoving},
+                                               {"punches and kicks", addAttacks},
+                                               {"finishers", addFinishers},
+                                               {"defence", addDefence},
+                                               {"meters", addMeters}};
 
     Object& popup = kit::popup(canvas, "Rules", "how to fight", {.size = {944, 608}});
     auto& rules = popup.add<Rules>();
@@ -116,12 +127,14 @@ Object& addRulesPopup(Object& canvas) {
         kit::label(page, kTopics[index].title, {.at = {0, 196}, .size = {kRowWidth, 0}, .style = theme::Heading});
         kTopics[index].fill(page);
         for (int dot = 0; dot < kPageCount; ++dot) {
-            kit::disc(page, "Dot", {28 * float(dot - kPageCount / 2), -228}, 14, dot == index ? theme::Cyan : theme::Line);
+            kit::disc(page, "Dot", {28 * float(dot - kPageCount / 2), -228}, 14,
+                      dot == index ? theme::Cyan : theme::Line);
         }
         rules.rules.push_back(page);
     }
     rules.prev = kit::iconButton(popup, "left", {.at = {-144, -236}}, withClick(HANDLER(rules, previous)));
-    rules.next = kit::iconButton(popup, "right", {.at = {144, -236}, .look = kit::Primary}, withClick(HANDLER(rules, Next)));
+    rules.next =
+        kit::iconButton(popup, "right", {.at = {144, -236}, .look = kit::Primary}, withClick(HANDLER(rules, Next)));
     popup.hide();
     return popup;
 }

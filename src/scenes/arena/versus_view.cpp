@@ -4,6 +4,7 @@
 #include "match/match_controller.h"
 #include "match/versus_page.h"
 #include "menus/robot_display.h"
+#include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "scenes/arena/arena_parts.h"
 #include "scenes/energy_view.h"
@@ -16,9 +17,9 @@ namespace ib {
 namespace {
 
 const std::vector<std::string> kOpponentNames{
-    "Anvil",   "Bolt",    "Brakkus", "Cinder",   "Crank",   "Dynamo",  "Ferrox", "Flint",   "Gasket",  "Grinder",
-    "Havoc",   "Ingot",   "Jolt",    "Kilowatt", "Lockjaw", "Mallet",  "Nitro",  "Ohm",     "Piston",  "Quake",
-    "Ratchet", "Rivet",   "Scrap",   "Slag",     "Sparks",  "Sprocket", "Tinker", "Torque", "Volta",   "Wrench"};
+    "Anvil",   "Bolt",  "Brakkus", "Cinder",   "Crank",   "Dynamo",   "Ferrox", "Flint",  "Gasket", "Grinder",
+    "Havoc",   "Ingot", "Jolt",    "Kilowatt", "Lockjaw", "Mallet",   "Nitro",  "Ohm",    "Piston", "Quake",
+    "Ratchet", "Rivet", "Scrap",   "Slag",     "Sparks",  "Sprocket", "Tinker", "Torque", "Volta",  "Wrench"};
 
 /// Follows the wallet through purchases on this page.
 class GoldLabel : public Component {
@@ -33,7 +34,22 @@ class GoldLabel : public Component {
 
 /// The robots stand in the arena itself, turned half to each other and half to the camera.
 void addFaceOff(Versuspage& page) {
-    versus_stage
+    page.Camobj = page.Faceoffset->addChild("Camobj", {0, 0.35f, -4.9f});
+    page.Camobj->localRotation = fromEuler({5, 0, 0});
+    auto& camera = page.Camobj->add<Camera>();
+    camera.isMain = true;
+    camera.fieldOfView = 42;
+
+    const auto stand = [&](const char* name, const Corner& corner) -> Enablecharacters& {
+        Object& place = page.Versussetup->addChild(name, {corner.sign * 1.55f, -1, 0});
+        place.localRotation = fromEuler({0, -corner.sign * 128, 0});
+        // Mirrored as in the fight, so that both open their chest to the camera.
+        place.localScale.x = -corner.sign;
+        return addRobotDisplay(place, Flourish::Intro);
+    };
+    stand("Playerdisplay", kPlayerCorner);
+    page._Enablecharacters = stand("AIplayerdisplay", kOpponentCorner);
+    page._Enablecharacters->IsAIplayerset = true;
 }
 
 void addHeader(Object& canvas, Versuspage& page, int arena, Object& popups) {
@@ -43,7 +59,13 @@ void addHeader(Object& canvas, Versuspage& page, int arena, Object& popups) {
     page._championtitle = kit::label(left, "championship", title).object();
     page._levelnumberset = kit::group(left, "Levelnumberset");
     page._Levelnumbertxt = kit::text(*page._levelnumberset, "Levelnumber", "", title);
-    kit::label(left, arenaName(arena), {.at = {116, -80}, .size = {400, 0}, .style = theme::Overlay, .align = Align::Left, .color = theme::Cyan, .fontSize = 20});
+    kit::label(left, arenaName(arena),
+               {.at = {116, -80},
+                .size = {400, 0},
+                .style = theme::Overlay,
+                .align = Align::Left,
+                .color = theme::Cyan,
+                .fontSize = 20});
 
     Object& right = kit::anchor(canvas, kit::TopRight);
     kit::chip(right, "Cashtext", "coin", {-116, -56}).object().add<GoldLabel>();
@@ -77,17 +99,23 @@ struct Card {
 Card addCard(Object& bottom, const Corner& corner) {
     constexpr std::array kFigures{"power", "strike", "damage"};
     Object& panel = kit::panel(bottom, corner.sign < 0 ? "Playercard" : "Opponentcard",
-                               {.at = {corner.sign * 452, 100}, .size = {312, 136}, .surface = kit::Surface::Glass, .accent = corner.color}).object();
+                               {.at = {corner.sign * 452, 100},
+                                .size = {312, 136},
+                                .surface = kit::Surface::Glass,
+                                .accent = corner.color})
+                        .object();
     kit::slideIn(panel, {corner.sign * 320, 0});
     Card card{
-        .name = &kit::text(panel, corner.sign < 0 ? "Playername" : "AIplayername", "",
-                           {.at = {corner.sign * 80, 36}, .size = {216, 0}, .style = theme::Heading, .align = corner.outward}),
+        .name = &kit::text(
+            panel, corner.sign < 0 ? "Playername" : "AIplayername", "",
+            {.at = {corner.sign * 80, 36}, .size = {216, 0}, .style = theme::Heading, .align = corner.outward}),
         .flag = &addFlag(panel, {corner.sign * 114, 36}, 28),
     };
     kit::divider(panel, {0, 8}, 280, corner.color);
     for (std::size_t figure = 0; figure < kFigures.size(); ++figure) {
         const float x = 98 * (float(figure) - 1);
-        card.figures[figure] = &kit::text(panel, "Figure", "", {.at = {x, -16}, .size = {92, 0}, .style = theme::Number, .color = corner.color});
+        card.figures[figure] = &kit::text(
+            panel, "Figure", "", {.at = {x, -16}, .size = {92, 0}, .style = theme::Number, .color = corner.color});
         kit::label(panel, kFigures[figure], {.at = {x, -44}, .size = {98, 0}, .style = theme::Caption}).tracking = 0;
     }
     return card;
@@ -117,7 +145,8 @@ void addHeldBoosters(Object& bottom, Versuspage& page, Vec2 at) {
         disc.edge = {2, look.color};
         disc.shadow = {.blur = 16, .color = look.color};
         kit::icon(badge, look.icon, {}, 40, look.color);
-        kit::label(badge, look.name, {.at = {0, -48}, .size = {152, 0}, .style = theme::Caption, .color = look.color}).tracking = 0;
+        kit::label(badge, look.name, {.at = {0, -48}, .size = {152, 0}, .style = theme::Caption, .color = look.color})
+            .tracking = 0;
         badge.hide();
         page._Selectedpowerups.push_back(badge);
     }
@@ -126,24 +155,36 @@ void addHeldBoosters(Object& bottom, Versuspage& page, Vec2 at) {
 
 void addButtons(Object& bottom, Versuspage& page) {
     constexpr Vec2 kBoosterAt{214, 92};
-    page.Rewardset = kit::panel(bottom, "Rewardset", {.at = {0, 148}, .size = {256, 48}, .surface = kit::Surface::Glass}).object();
-    kit::label(*page.Rewardset, "prize", {.at = {-112, 0}, .size = {96, 0}, .style = theme::Caption, .align = Align::Left});
+    page.Rewardset =
+        kit::panel(bottom, "Rewardset", {.at = {0, 148}, .size = {256, 48}, .surface = kit::Surface::Glass}).object();
+    kit::label(*page.Rewardset, "prize",
+               {.at = {-112, 0}, .size = {96, 0}, .style = theme::Caption, .align = Align::Left});
     kit::icon(*page.Rewardset, "coin", {100, 0}, 30);
-    page.Rewardvaluetext = kit::text(*page.Rewardset, "Rewardvaluetext", "",
-                                     {.at = {78, 0}, .size = {96, 0}, .style = theme::Number, .align = Align::Right, .color = theme::Amber});
+    page.Rewardvaluetext = kit::text(
+        *page.Rewardset, "Rewardvaluetext", "",
+        {.at = {78, 0}, .size = {96, 0}, .style = theme::Number, .align = Align::Right, .color = theme::Amber});
 
-    page.fightBtn = kit::button(bottom, "fight!", {.at = {0, 72}, .size = {256, 80}, .look = kit::Primary, .icon = "punch", .name = "fightBtn"},
-                                HANDLER(page, Gotoingame)).object();
+    page.fightBtn =
+        kit::button(bottom, "fight!",
+                    {.at = {0, 72}, .size = {256, 80}, .look = kit::Primary, .icon = "punch", .name = "fightBtn"},
+                    HANDLER(page, Gotoingame))
+            .object();
     kit::pulse(*page.fightBtn, 0.03f);
-    page.Choosebotbtn = kit::iconButton(bottom, "robot", {.at = {-kBoosterAt.x, kBoosterAt.y}, .caption = "robots", .name = "Choosebotbtn"},
-                                        HANDLER(page, GotogameselectionShowupgrade)).object();
-    page._showupgradebtn = kit::iconButton(bottom, "power", {.at = kBoosterAt, .caption = "boosters", .name = "Showupgradebtn"},
-                                           HANDLER(page, Showupgradeset)).object();
+    page.Choosebotbtn =
+        kit::iconButton(bottom, "robot",
+                        {.at = {-kBoosterAt.x, kBoosterAt.y}, .caption = "robots", .name = "Choosebotbtn"},
+                        HANDLER(page, GotogameselectionShowupgrade))
+            .object();
+    page._showupgradebtn =
+        kit::iconButton(bottom, "power", {.at = kBoosterAt, .caption = "boosters", .name = "Showupgradebtn"},
+                        HANDLER(page, Showupgradeset))
+            .object();
     addHeldBoosters(bottom, page, kBoosterAt);
 }
 
 Object& addLeaveQuestion(Object& canvas, Versuspage& page) {
-    Object& popup = addQuestion(canvas, "Leavetournament", "leave the tournament?", "tournament waits", "trophy", theme::Amber);
+    Object& popup =
+        addQuestion(canvas, "Leavetournament", "leave the tournament?", "tournament waits", "trophy", theme::Amber);
     kit::button(popup, "leave", answer(-1, kit::Secondary), HANDLER(page, GotoHomepage));
     kit::button(popup, "stay", answer(1, kit::Primary), HANDLER(page, Hideexitpopup));
     return popup;
@@ -172,7 +213,7 @@ Versuspage& buildVersusPage(Leveltarget& match, Object& inGame, int arena) {
     addButtons(bottom, page);
     page.Upgradeset = buildBoosterPage(popups, page);
     page.Exitset = addLeaveQuestion(popups, page);
-    page.Loadingsetup = addLoadingSet(addCanvas("Versusloading", kLoadingCanvas, &root));
+    page.Loadingsetup = addLoadingSet("Loadingsetup");
     return page;
 }
 

@@ -1,0 +1,31 @@
+#include "scenes/arena/arena_scene.h"
+
+#include "fight/fight_camera.h"
+#include "match/match_controller.h"
+#include "platform/core/world.h"
+#include "scenes/arena/arena_parts.h"
+#include "scenes/arena/fight_hud.h"
+#include "scenes/fight_stage.h"
+#include "scenes/shell_parts.h"
+
+namespace ib {
+
+namespace {
+
+void buildArenaScene(int arena) {
+    addPageStack();
+    Leveltarget& match = buildFightStage(arena);
+    Object& inGame = world().add("Ingameset");
+    inGame.hide();
+    match.Maincam->rig().setParent(&inGame);
+    buildFightHud(inGame);
+    buildVersusPage(match, inGame, arena);
+}
+
+} // namespace
+
+SceneDefinition arenaScene(int arena) {
+    return {.build = [arena] { buildArenaScene(arena); }, .prepare = [arena] { return prepareFightStage(arena); }};
+}
+
+} // namespace ib
