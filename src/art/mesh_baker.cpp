@@ -1,5 +1,8 @@
 #include "art/mesh_baker.h"
 
+#include "art/surface_marks.h"
+#include "platform/graphics/sprites.h"
+
 #include <algorithm>
 
 namespace ib::art {
@@ -8,8 +11,6 @@ namespace {
 /// How far a flat face's normals lean out at its corners; the slight dome lets a highlight sweep across it.
 constexpr float kPillow = 0.16f;
 constexpr float kBuriedDepth = 0.001f;
-constexpr float kChippedShare = 0.2f, kChipDepth = 0.028f, kChipLift = 0.0015f;
-const Paint kBareMetal{rgb(0xcfd2d6), 0.4f, 0.7f};
 const Color kRust = rgb(0x5a3a26);
 
 /// What the baker works out once about each solid.
@@ -48,15 +49,6 @@ struct Survey {
     }
 };
 
-/// 0 to 1, and always the same for the same place.
-float speckle(Vec3 point) {
-    return glm::fract(std::sin(glm::dot(point, Vec3{127.1f, 311.7f, 74.7f})) * 4375.85f);
-}
-
-glm::u8vec4 toBytes(Vec4 value) {
-    return glm::u8vec4(glm::clamp(value, 0.f, 1.f) * 255.f + 0.5f);
-}
-
 class SolidBaker {
 public:
     SolidBaker(const PaintedSolid& part, const Survey& survey, std::vector<const Survey*> neighbours,
@@ -68,11 +60,13 @@ public:
         for (int index = 0; index < int(solid_.faces.size()); ++index) {
             const Solid::Face& face = solid_.faces[index];
             if (isBuried(face)) continue;
-            std::array<std::uint32_t, 4> v{};
-            for (int i = 0; i < face.count; ++i) v[i] = vertexFor(mesh, face.corners[i], index);
+            Quad v{};
+            for (int i = 0; i < face.count; ++i) v[i] = vertexFor(mesh, face.corners[i], index, paintAt(face, i));
             mesh.indices.insert(mesh.indices.end(), {v[0], v[1], v[2]});
-            if (face.count == 4) mesh.indices.insert(mesh.indices.end(), {v[0], v[2], v[3]});
-            if (face.count == 4 && weathering_.wear > 0) chip(mesh, v);
+            if (face.count == 3) continue;
+            mesh.indices.insert(mesh.indices.end(), {v[0], v[2], v[3]});
+            if (weathering_.seams && part_.seams && !face.bevel) addSeam(mesh, v);
+            if (weathering_.wear > 0) addChips(mesh, v, weathering_.wear);
         }
     }
 
@@ -89,31 +83,14 @@ private:
         });
     }
 
-    /// Flakes of bare metal along some edges of a painted quad.
-    void chip(Mesh& mesh, const std::array<std::uint32_t, 4>& quad) const {
-        for (int edge = 0; edge < 4; ++edge) {
-            const Vertex from = mesh.vertices[quad[edge]];
-            const Vec3 along = mesh.vertices[quad[(edge + 1) % 4]].position - from.position;
-            const Vec3 across = mesh.vertices[quad[(edge + 3) % 4]].position - from.position;
-            const bool painted = from.finish.x < 110 && from.finish.z == 0;
-            const float size = std::min(glm::length(along), glm::length(across));
-            const float luck = speckle(from.position + along * 0.3f);
-            if (!painted || size < kChipDepth * 2 || luck > weathering_.wear * kChippedShare) continue;
-
-            const float start = 0.5f * speckle(from.position + across), length = 0.2f + 0.3f * speckle(along);
-            const Vec3 inward = glm::normalize(across) * kChipDepth * (0.4f + 0.6f * speckle(across));
-            const Vec3 base = from.position + along * start + glm::normalize(glm::cross(along, across)) * kChipLift;
-            for (const Vec3& corner : {base, base + along * length, base + along * length * 0.3f + inward}) {
-                mesh.indices.push_back(std::uint32_t(mesh.vertices.size()));
-                mesh.vertices.push_back(shade(corner, from.normal, kBareMetal));
-            }
-        }
+    const Paint& paintAt(const Solid::Face& face, int corner) const {
+        const bool onSide = face.column >= 0;
+        if (part_.stripe && onSide && face.column / part_.stripeWidth % 2 == 1) return *part_.stripe;
+        const bool atTop = part_.blends && onSide && corner >= 2;
+        return part_.bands[(face.band + atTop) % part_.bands.size()];
     }
 
-    std::uint32_t vertexFor(Mesh& mesh, int point, int faceIndex) {
-        const Solid::Face& face = solid_.faces[faceIndex];
-        const bool striped = part_.stripe && face.column >= 0 && face.column / part_.stripeWidth % 2 == 1;
-        const Paint& paint = striped ? *part_.stripe : part_.bands[face.band % part_.bands.size()];
+    std::uint32_t vertexFor(Mesh& mesh, int point, int faceIndex, const Paint& paint) {
         const Vec3 position = solid_.points[point], normal = normalAt(point, faceIndex);
         for (const Made& made : made_[point]) {
             if (made.paint == &paint && glm::dot(mesh.vertices[made.index].normal, normal) > 0.999f) return made.index;
@@ -166,8 +143,8 @@ private:
         }
         return {.position = position,
                 .normal = normal,
-                .color = toBytes({color, paint.color.a}),
-                .finish = toBytes({paint.metal, paint.gloss, paint.glow, open})};
+                .color = packColor({color, paint.color.a}),
+                .finish = packColor({paint.metal, paint.gloss, paint.glow, open})};
     }
 
     const PaintedSolid& part_;

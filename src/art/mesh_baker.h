@@ -20,6 +20,10 @@ struct PaintedSolid {
     /// Covers every second run of `stripeWidth` columns.
     std::optional<Paint> stripe;
     int stripeWidth = 1;
+    /// Each band fades into the paint of the next.
+    bool blends = false;
+    /// False for cloth, skin and glass, which Weathering::seams then leaves alone.
+    bool seams = true;
 };
 
 struct Weathering {
@@ -29,6 +33,8 @@ struct Weathering {
     float gradient = 0;
     /// 0 is fresh from the works; 1 is faded, stained, and chipped to the metal along its edges.
     float wear = 0;
+    /// Long faces get a panel seam and rivets, sized for a robot.
+    bool seams = false;
 };
 
 Mesh bakeMesh(std::span<const PaintedSolid> parts, const Weathering& weathering);

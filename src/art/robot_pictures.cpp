@@ -13,18 +13,22 @@ constexpr float kFieldOfView = 24;
 /// Facing the camera, and turned towards the picture's right.
 constexpr float kThreeQuarterYaw = 154;
 
+const LightRig kPortraitLights{.key = {{0.62f, 0.55f, -0.56f}, rgb(0xfff0dc), 2.5f}, .fogStart = 50};
+/// A bright sky over a dark floor gives polished metal something to mirror.
+const LightRig kTrophyLights{.key = {{-0.5f, 0.5f, -0.7f}, rgb(0xfff4e0), 3},
+                             .sky = rgb(0xfff4e4),
+                             .horizon = rgb(0x8c8478),
+                             .ground = rgb(0x14100c),
+                             .fogStart = 50};
+
 auto& portraits = perRun<std::array<PicturePtr, kSlotCount>>();
 auto& figures = perRun<std::array<PicturePtr, kSlotCount>>();
 auto& cups = perRun<std::array<PicturePtr, kCupCount>>();
 auto& badges = perRun<std::array<PicturePtr, kBadgeCount>>();
 
 /// Lights the stage and frames `height` world units around `centre`, looking down by `pitch`.
-void photograph(Object& stage, Vec3 centre, float height, float pitch) {
-    stage.add<Lighting>(LightRig{.key = {{0.25f, 0.65f, -0.75f}, rgb(0xfff0dc), 2.6f},
-                                 .sky = rgb(0xb4c4dc),
-                                 .horizon = rgb(0x6a7488),
-                                 .ground = rgb(0x34343c),
-                                 .fogStart = 50});
+void photograph(Object& stage, const LightRig& lights, Vec3 centre, float height, float pitch) {
+    stage.add<Lighting>(lights);
     const Quat aim = fromEuler({pitch, 0, 0});
     const float distance = height / 2 / std::tan(glm::radians(kFieldOfView / 2));
     Object& eye = stage.addChild("Camera", centre - aim * Vec3{0, 0, distance});
@@ -45,13 +49,13 @@ RobotBody standRobot(Object& stage, int slot) {
 void stagePortrait(Object& stage, int slot) {
     const RobotBody body = standRobot(stage, slot);
     const float head = body.proportions.head;
-    const Vec3 face = stage.toLocal(body.bones[Head]->toWorld({0, head * 0.38f, 0.03f}));
-    photograph(stage, face, 0.42f + head * 1.5f, 4);
+    const Vec3 face = stage.toLocal(body.bones[Head]->toWorld({0, head * 0.5f, 0.03f}));
+    photograph(stage, kPortraitLights, face, 0.3f + head * 1.5f, 4);
 }
 
 void stageFigure(Object& stage, int slot) {
     standRobot(stage, slot);
-    photograph(stage, {0.06f, 1.3f, 0}, 3.05f, 2);
+    photograph(stage, kPortraitLights, {0.02f, 1.28f, 0}, 3.f, 2);
 }
 
 /// Trophies are drawn to fill a square 100 across, about its centre.
@@ -66,7 +70,7 @@ void stageTrophy(Object& stage, std::string_view kind, int index, float pitch) {
         model.add<MeshView>(std::make_shared<const Mesh>(
             kit.build(trophy["parts"], {.unit = 0.01f, .weathering = {.creviceReach = 0.02f, .gradient = 0.15f}})));
     });
-    photograph(stage, {}, 1.08f, pitch);
+    photograph(stage, kTrophyLights, {}, 1.08f, pitch);
 }
 
 template <std::size_t N>

@@ -97,7 +97,8 @@ void checkBoneNames(const AssetField& bones) {
 /// Limbs are drawn as right ones, under the pair's name or, where the two differ, each under its own.
 PerBone<MeshPtr> buildMeshes(const AssetField& bones, const ShapeKit& kit, int mode) {
     checkBoneNames(bones);
-    const ShapeOptions options{kUnit, mode, {.creviceReach = 0.05f, .gradient = 0.24f, .wear = kWearByMode[mode]}};
+    const ShapeOptions options{
+        kUnit, mode, {.creviceReach = 0.05f, .gradient = 0.24f, .wear = kWearByMode[mode], .seams = true}};
     std::map<std::string_view, Mesh> built;
     PerBone<MeshPtr> meshes;
     for (int bone = 0; bone < kBoneCount; ++bone) {

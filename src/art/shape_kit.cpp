@@ -13,7 +13,7 @@ constexpr int kDeepestNesting = 12;
 constexpr std::size_t kMostCopies = 20'000;
 constexpr std::string_view kPartFields[]{"parts",  "use",         "with",  "scale",  "axis",  "turn",
                                          "at",     "row",         "about", "around", "paint", "mirror",
-                                         "stripe", "stripeWidth", "from",  "until"};
+                                         "stripe", "stripeWidth", "from",  "until",  "blend", "seams"};
 constexpr std::string_view kPaintFields[]{"color", "metal", "gloss", "glow"};
 
 using Placements = std::vector<Mat4>;
@@ -139,6 +139,8 @@ private:
         }
         if (const auto stripe = part.find("stripe")) shape.stripe = lookUp(stripe->text(), *stripe, scope);
         if (const auto width = part.find("stripeWidth")) shape.stripeWidth = width->integer(1, 64);
+        shape.blends = part.flag("blend", false);
+        shape.seams = part.flag("seams", true);
         for (const Mat4& placement : scope.placements) transform(solids.emplace_back(shape).solid, placement);
     }
 

@@ -22,6 +22,7 @@
 //   "paint": "name", or "one two" to take turns along the shape (a plate's second paint is its edge). A group's paint
 //   is the default within it. "stripe": "name" paints every second side, or run of "stripeWidth" sides.
 //   "from", "until": the first and last variant that has this part. "crease": see Solid.
+//   "blend", "seams": see PaintedSolid.
 #pragma once
 
 #include "art/asset_file.h"

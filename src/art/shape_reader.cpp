@@ -199,7 +199,10 @@ bool isShapeField(std::string_view key) {
 void transform(Solid& solid, const Mat4& matrix) {
     for (Vec3& point : solid.points) point = matrix * Vec4{point, 1};
     if (glm::determinant(glm::mat3(matrix)) >= 0) return;
-    for (Solid::Face& face : solid.faces) std::reverse(face.corners.begin() + 1, face.corners.begin() + face.count);
+    for (Solid::Face& face : solid.faces) {
+        std::swap(face.corners[0], face.corners[1]);
+        if (face.count == 4) std::swap(face.corners[2], face.corners[3]);
+    }
 }
 
 } // namespace ib::art

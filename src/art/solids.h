@@ -10,7 +10,7 @@
 namespace ib::art {
 
 struct Solid {
-    /// A triangle or a quad.
+    /// A triangle or a quad. On the side of a shape, its first two corners are the lower ones.
     struct Face {
         std::array<int, 4> corners{};
         int count = 4;
