@@ -20,8 +20,10 @@ Renderer::Renderer()
 }
 
 void Renderer::drawWorld(const gl::Destination& screen) {
-    drawScenery(Scenery(world().root()), screen, kEmptyScreen);
     paintCanvases(drawList_);
+    Scenery scenery(world().root());
+    if (drawList_.coversScreen) std::erase_if(scenery.cameras, [](const Camera* camera) { return !camera->target; });
+    drawScenery(scenery, screen, kEmptyScreen);
     canvases_.draw(drawList_, screen, copies_);
     dropUnused();
 }

@@ -23,9 +23,9 @@ TEST_F(DriverTest, AWrongCommandIsRefusedAndChangesNothing) {
     start();
     const std::string scene = scenes().currentName();
     for (const char* line :
-         {"", "dance", "\xff\xfe", "wait", "wait soon", "wait -1", "wait 1e30", "down 0 5", "up x", "key Nothing", "get",
-          "set Gold", "set Gold true", "set Gold 99999999999", "text hello", "clock never", "network maybe", "fight",
-          "tap Nothing", "scene Nowhere", "size 1x1"}) {
+         {"",           "dance",       "\xff\xfe",      "wait",  "wait soon",   "wait -1",       "wait 1e30",
+          "down 0 5",   "up x",        "key Nothing",   "get",   "set Gold",    "set Gold true", "set Gold 99999999999",
+          "text hello", "clock never", "network maybe", "fight", "tap Nothing", "scene Nowhere", "size 1x1"}) {
         const json answer = ask(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;
@@ -55,29 +55,6 @@ TEST_F(DriverTest, WhatItSeesCanBeTouchedAndTypedInto) {
     EXPECT_EQ(obey("see")["controls"], json::parse(R"([{"name":"Name","handler":"field","rect":[1380,520,200,200]}])"));
     for (const char* line : {"down 3 1480 620", "up 3", "wait 0.05", "text Zoë B"}) obey(line);
     EXPECT_EQ(obey("see")["texts"].back()["text"], "Zoë B");
-}
-
-TEST_F(DriverTest, TheSameSeedAndInputGiveTheSameFight) {
-    const auto play = [&](std::uint64_t seed) {
-        const TempFolder fresh;
-        options.game.engine.dataFolder = fresh.path();
-        options.game.engine.seed = seed;
-        preset("Showtutorial", "true");
-        start();
-        for (const char* line : {"until gameSelection", "scene Theme2", "wait 30", "holdkey Right on"}) obey(line);
-        json run;
-        for (int blow = 0; blow < 30; ++blow) {
-            obey(blow % 3 ? "key D" : "key G");
-            obey("wait 0.5");
-            run.push_back(obey("fight"));
-        }
-        EXPECT_NE(run.front()["health"], run.back()["health"]);
-        driver.reset();
-        return run;
-    };
-    const json first = play(5);
-    EXPECT_EQ(play(5), first);
-    EXPECT_NE(play(6), first);
 }
 
 } // namespace

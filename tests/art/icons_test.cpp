@@ -21,7 +21,7 @@ TEST_F(IconsTest, EveryPackagedIconPaintsSomething) {
 
 TEST_F(IconsTest, ShapesCoverTheirArea) {
     const std::pair<const char*, float> cases[] = {
-        {"R 0 0 12 24 0", 288}, {"R 0 0 6 24 0 mirror", 288}, {"R -9 -9 99 99 0; cut O 12 12 10", 576 - 314},
+        {"R 0 0 12 24 0", 288},       {"R 0 0 6 24 0 mirror", 288}, {"R -9 -9 99 99 0; cut O 12 12 10", 576 - 314},
         {"line 2 M -5 12 30 12", 48}, {"R 1 1 4 4 0 repeat 4", 64},
     };
     for (const auto& [drawing, area] : cases) {

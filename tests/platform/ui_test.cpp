@@ -99,7 +99,9 @@ TEST_F(UiTest, TheTopmostControlTakesTheTapEvenWhilePaused) {
 
 TEST_F(UiTest, APressThatIsCalledOffIsNoClick) {
     const std::vector<std::function<void(Button&)>> interruptions{
-        [&](Button&) { move({200, 0}); },
+        [&](Button&) {
+            move({200, 0});
+        },
         [](Button& pressed) { pressed.object().hide(); },
         [](Button& pressed) { pressed.object().destroy(); },
         [](Button& pressed) { pressed.interactable = false; },

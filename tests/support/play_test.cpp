@@ -7,6 +7,7 @@
 namespace ib::test {
 
 PlayTest::PlayTest() {
+    options.sitsOutAds = true;
     options.game.engine = {.dataFolder = folder.path(), .clockStart = parseDeviceTime("2027-01-04T10:00:00")};
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/offscreen.h"
 #include "platform/core/fault.h"
+#include "platform/device/house_ads.h"
 #include "platform/net/web.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_field.h"
@@ -32,7 +33,7 @@ bool isCalled(const Control& control, std::string_view name) {
 
 } // namespace
 
-Driver::Driver(const DriverOptions& options) : realtime_(options.realtime) {
+Driver::Driver(const DriverOptions& options) : realtime_(options.realtime), sitsOutAds_(options.sitsOutAds) {
     GameOptions device = options.game;
     device.networkReachable |= device.server.has_value();
     game_.emplace(device);
@@ -43,6 +44,18 @@ Driver::Driver(const DriverOptions& options) : realtime_(options.realtime) {
 Driver::~Driver() = default;
 
 void Driver::frame() {
+    sitOutAd();
+    runFrame();
+}
+
+void Driver::sitOutAd() {
+    if (!sitsOutAds_ || !application().standsStill) return;
+    for (float watched = 0; watched <= HouseAds::kRewardSeconds + kFrame; watched += kFrame) runFrame();
+    input().pressKey(Key::Escape);
+    runFrame();
+}
+
+void Driver::runFrame() {
     if (realtime_) {
         const auto now = std::chrono::steady_clock::now();
         if (now - nextFrame_ > kLongestLag) nextFrame_ = now;
@@ -75,6 +88,7 @@ std::optional<ReachableControl> Driver::find(std::string_view control) const {
 }
 
 Vec2 Driver::locate(std::string_view control) {
+    if (!find(control)) sitOutAd();
     if (const auto found = find(control)) return found->rect.centre();
     for (const Control* candidate : world().root().allBelow<Control>()) {
         auto* view =
@@ -111,6 +125,7 @@ void Driver::drag(Vec2 from, Vec2 to) {
 }
 
 void Driver::pressKey(Key key) {
+    sitOutAd();
     input().pressKey(key);
     frame();
 }

@@ -20,6 +20,8 @@ struct DriverOptions {
     GameOptions game;
     /// Frames keep pace with the wall clock.
     bool realtime = false;
+    /// An ad that fills the screen is watched to its end and closed before the next frame or tap.
+    bool sitsOutAds = false;
     /// Stored before the first scene is built.
     std::map<std::string, Preferences::Value> preferences;
 };
@@ -60,9 +62,13 @@ public:
     void shoot(const std::filesystem::path& file);
 
 private:
+    void runFrame();
+    void sitOutAd();
+
     std::unique_ptr<Offscreen> renderer_;
     std::optional<Game> game_;
     bool realtime_;
+    bool sitsOutAds_;
     std::chrono::steady_clock::time_point nextFrame_;
 };
 

@@ -56,7 +56,14 @@ public:
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
-    bool has(char32_t character) const { return font_ && TTF_GlyphIsProvided32(font_, character); }
+    /// A font may list a letter and draw nothing for it.
+    bool has(char32_t character) const {
+        if (!font_ || !TTF_GlyphIsProvided32(font_, character)) return false;
+        int left = 0;
+        int right = 0;
+        TTF_GlyphMetrics32(font_, character, &left, &right, nullptr, nullptr, nullptr);
+        return character == U' ' || right > left;
+    }
 
     float advance(char32_t character) {
         int advance = 0;
