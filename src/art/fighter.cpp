@@ -13,8 +13,8 @@ using namespace art;
 
 /// The opponent's special move takes its camera path before it is put at about x = 3, and leaves its root at 1.75.
 constexpr float kOpponentSpecialShift = -1.25f;
-/// The paths are drawn up for a robot of this height.
-constexpr float kFramedHeight = 2.36f;
+/// The paths are drawn up for a robot of this height and half width together.
+constexpr float kFramedBulk = 2.6f;
 
 int robotOf(int slot) {
     return std::clamp(slot, 0, kSlotCount - 1) / kModeCount;
@@ -51,7 +51,8 @@ FighterRig buildFighter(Object& root, int slot, Side side) {
 
     const CameraPaths& camera = MoveLibrary::shared().performance(robotOf(slot)).camera;
     const Vec3 mirror{isPlayer ? 1 : -1, 1, 1};
-    const Vec3 portrait = mirror * robotProportions(slot).height() / kFramedHeight;
+    const Proportions& build = robotProportions(slot);
+    const Vec3 portrait = mirror * (build.height() + build.shoulderWidth) / kFramedBulk;
     return {.model = &model,
             .animator = &animator,
             .bodyPoint = points.body,

@@ -13,9 +13,15 @@ constexpr float kBlockFadeSeconds = 0.09f;
 constexpr float kRiseSeconds = 0.25f;
 /// The fight counts a blow as a hit from up to 2.05 away, so even the smallest robot's step must cover that.
 constexpr float kLeastRange = 1.56f;
+constexpr float kMostCrowding = 0.7f;
 constexpr float kFastestStep = 7;
 /// A root that moves further than this at once was put there.
 constexpr float kLongestMove = 0.7f;
+
+/// How far in front of its root a robot holds its guard.
+float guardDepth(const Proportions& build) {
+    return 0.6f * (build.shoulderWidth + build.armLength());
+}
 
 } // namespace
 
@@ -30,6 +36,8 @@ RobotAnimator::RobotAnimator(std::shared_ptr<const Controller> controller, const
 
 void RobotAnimator::shown() {
     lastPosition_.reset();
+    rival_ = nullptr;
+    if (controller_->role != Role::Show) findRival();
 }
 
 void RobotAnimator::entered(const AnimatorState& state) {
@@ -83,7 +91,7 @@ float RobotAnimator::stepIn(const Approach& approach, float from, float to) {
 
     const Proportions& build = puppet_.proportions();
     const float ideal =
-        0.8f * build.armLength() + 0.9f * build.shoulderWidth + rival_->puppet_.proportions().chestDepth;
+        0.9f * build.armLength() + 0.9f * build.shoulderWidth + rival_->puppet_.proportions().chestDepth;
     const float distance = distanceToRival();
     inReach_ = distance > 0 && distance <= std::max(ideal, kLeastRange) + approach.longest;
     if (!inReach_) return approach.blind * gained;
@@ -93,7 +101,14 @@ float RobotAnimator::stepIn(const Approach& approach, float from, float to) {
     return std::clamp(excess * gained / std::max(1 - before, 1e-4f), -most, most);
 }
 
-/// Adds the robot's own guard, and the breathing that goes on through every clip.
+/// The fight lets big robots stand closer than their guards allow.
+float RobotAnimator::crowding() const {
+    if (!rival_ || !rival_->object().isActive()) return 0;
+    const float needed = guardDepth(puppet_.proportions()) + guardDepth(rival_->puppet_.proportions());
+    return std::clamp(needed - distanceToRival(), 0.f, kMostCrowding) * (1 - rival_->current_.fallen());
+}
+
+/// Adds the robot's own guard, drawn in when it is crowded, and the breathing that goes on through every clip.
 Pose RobotAnimator::inCharacter(Pose pose) const {
     const float weight = puppet_.proportions().weight, awake = 1 - pose.fallen();
     const float pace = controller_->role == Role::Show ? 0.45f : 1;
@@ -102,9 +117,13 @@ Pose RobotAnimator::inCharacter(Pose pose) const {
     pose.body.y += depth * (std::sin(phase) - 0.5f);
     pose.chest.x += 60 * depth * std::sin(phase - 2.4f);
     pose.head.x += 50 * depth * std::sin(phase - 3.2f);
+    pose.body.z -= 0.25f * crowded_;
+    pose.limbs[LeadFoot].z -= 0.2f * crowded_;
+    pose.limbs[RearFoot].z -= 0.2f * crowded_;
     for (const Limb hand : {LeadHand, RearHand}) {
         Vec4& limb = pose.limbs[hand];
-        limb += guardStyle_ * (1 - glm::smoothstep(0.f, 0.4f, glm::distance(Vec3(limb), Vec3(guard_.limbs[hand]))));
+        const Vec4 style = guardStyle_ + (hand == LeadHand ? Vec4{0, 0.2f, -0.25f, 0} * crowded_ : Vec4{});
+        limb += style * (1 - glm::smoothstep(0.f, 0.4f, glm::distance(Vec3(limb), Vec3(guard_.limbs[hand]))));
         limb.y += 0.7f * depth * std::sin(phase - 1.1f - 0.6f * float(hand));
     }
     return pose;
@@ -154,6 +173,7 @@ void RobotAnimator::pose(float time, float elapsed) {
 
     const float moved = measureMovement();
     glide_ *= std::exp(-6 * elapsed);
+    crowded_ = glm::mix(crowding(), crowded_, std::exp(-8 * elapsed));
     Pose shown = inCharacter(current_);
     for (Vec4* carried : {&shown.body, &shown.limbs[LeadFoot], &shown.limbs[RearFoot]})
         carried->z += glide_ / puppet_.size();

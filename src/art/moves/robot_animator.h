@@ -34,6 +34,7 @@ private:
     RobotAnimator* findRival();
     float distanceToRival() const;
     float stepIn(const Approach& approach, float from, float to);
+    float crowding() const;
     Pose inCharacter(Pose pose) const;
     void aim(const Pose& pose);
     float measureMovement();
@@ -61,6 +62,7 @@ private:
     Limb striker_ = LeadHand;
 
     std::optional<Vec3> lastPosition_;
+    float crowded_ = 0;
     float glide_ = 0; ///< How far the body is behind a root that was put elsewhere.
     float focus_ = 0; ///< How far ahead of the robot the camera looks.
 };

@@ -14,7 +14,7 @@ constexpr std::size_t kBurstsOfAKind = 3;
 constexpr float kSwitchSeconds = 0.04f;
 constexpr float kSwingSeconds = 0.34f;
 const Color kPowerColor = rgb(0xff7a1e, 0.9f);
-const Color kShieldColor = rgb(0x4fd8ff);
+const Color kShieldColor = rgb(0x4fd8ff, 0.65f);
 
 struct EffectKit {
     std::map<std::string, std::vector<Emitter>, std::less<>> emitters;
