@@ -1,5 +1,7 @@
 # A target is made of whole folders, so a new file needs no change to the build.
 
+set(IRONBOUT_UNOPTIMISED "" CACHE STRING "Libraries to build without optimisation while working on them: game;scenes")
+
 function(ironbout_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
@@ -21,6 +23,9 @@ function(ironbout_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
+    if(name IN_LIST IRONBOUT_UNOPTIMISED)
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
     ironbout_precompile(${name})
 endfunction()
 
