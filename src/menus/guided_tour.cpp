@@ -21,7 +21,7 @@ constexpr int kSelectControl = 0;
 constexpr int kBuyControl = 1;
 
 void setTouchable(Object& object, bool touchable) {
-    for (Control* control : object.allBelow<Control>()) control->setEnabled(touchable);
+    if (auto* control = object.get<Control>()) control->setEnabled(touchable);
 }
 
 void lockAll(const ObjectRefs& controls) {

@@ -75,7 +75,6 @@ void Levelpopupscript::shown() {
     cancelTimer("Disableit");
     tween::moveTo(object(), {.x = 0}, {.time = 0.25f, .ease = Ease::Linear, .local = true});
     Themeimg->picture = _Allthemes.at(Selectlevel::Themenumber);
-    if (showDetails) showDetails();
     fadeBackdrop(0, kBackdropAlpha, 0.1f, 0.1f);
     UpdatePageStatus();
 }

@@ -60,8 +60,6 @@ public:
     Ref<Image> Themeimg;
     /// By arena.
     std::vector<PicturePtr> _Allthemes;
-    /// Fills in whatever else the popup tells of the selection.
-    std::function<void()> showDetails;
 
     void Closepage() { Close(); }
     void backClose() override;

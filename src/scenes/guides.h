@@ -1,0 +1,19 @@
+// The objects of the two first-run guides: the guided tour in its three scenes, and the first fight's lesson.
+#pragma once
+
+#include "platform/core/object.h"
+
+namespace ib {
+
+struct MenuScene;
+class UpgradePage;
+
+void addMenuTour(MenuScene& scene, UpgradePage& garage);
+/// The tour locks the controls below `frame`.
+void addMapTour(Object& frame, Object& firstLevel, Object& continueButton);
+void addArenaTour(Object& fightButton, ObjectRefs lockedControls);
+
+/// An arrow that bobs by the first of the targets that is active, on its side towards the middle of the screen.
+Object& addPointer(Object& parent, ObjectRefs targets);
+
+} // namespace ib

@@ -1,0 +1,118 @@
+// The menu scene's 3D view: two stages, the robot that stands on both, and the camera.
+#include "scenes/menu/menu_scene.h"
+
+#include "art/arenas.h"
+#include "fight/robot_sounds.h"
+#include "menus/main_menu.h"
+#include "menus/menu_camera.h"
+#include "menus/menu_helpers.h"
+#include "platform/core/world.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/particles.h"
+#include "scenes/live_text.h"
+#include "scenes/robot_display.h"
+
+namespace ib {
+namespace {
+
+// The camera's two masks see one stage each, and the robot in both.
+constexpr LayerMask kRobotLayer = 1 << 8;
+constexpr LayerMask kMenuLayer = 1 << 10;
+constexpr LayerMask kGarageLayer = 1 << 12;
+
+constexpr float kFloorY = -1;
+constexpr float kFieldOfView = 40;
+constexpr float kShowOffSeconds = 9;
+
+Object& addLayer(std::string name, LayerMask layer, Vec3 at = {}) {
+    Object& object = world().add(std::move(name), at);
+    object.layer = layer;
+    return object;
+}
+
+Object& addScenery(std::string name, Stage stage, LayerMask layer) {
+    Object& scenery = addLayer(std::move(name), layer);
+    buildStage(scenery, stage);
+    return scenery;
+}
+
+/// On a screen taller than 16:9 the view widens as the canvas does, so the robot keeps its place between the panels.
+void matchCanvas(Camera& camera) {
+    const float halfHeight = std::tan(glm::radians(kFieldOfView / 2)) * uiSize().y / kDesignSize.y;
+    camera.fieldOfView = 2 * glm::degrees(std::atan(halfHeight));
+}
+
+Menucam& addCamera() {
+    Object& marks = world().add("Camera marks");
+    Object& eye = world().add("Camera rig").addChild("Menu camera");
+    auto& camera = eye.add<Camera>();
+    camera.isMain = true;
+    camera.cullingMask = gameSelection::kShownMask;
+    eye.add<WhileShown>([&camera] { matchCanvas(camera); });
+
+    auto& rig = eye.add<Menucam>();
+    rig.Camposcontainer = marks;
+    marks.addChild("Menu view", {0.5f, 0.35f, -4.7f});
+    rig.upgradeobj = marks.addChild("Garage view", {0.1f, 0.5f, -5.1f});
+    rig.Lookobj = marks.addChild("Look target", {0.95f, 0.2f, 0});
+    rig.Lookobjmovepos = marks.addChild("Garage look target", {0, 0.15f, 0});
+    return rig;
+}
+
+Object& addChangeEffect() {
+    Object& effect = addLayer("Robot change", kRobotLayer, {0, kFloorY + 0.05f, 0});
+    effect.add<Particles>(std::vector<Emitter>{
+        {.sprite = Sprite::Ring,
+         .count = 7,
+         .duration = 0.45f,
+         .life = {0.55f, 0.55f},
+         .spread = 0,
+         .speed = {4.6f, 4.6f},
+         .size = {2.4f, 2.4f},
+         .flat = true,
+         .color = theme::Cyan},
+        {.sprite = Sprite::Dot,
+         .count = 70,
+         .duration = 0.5f,
+         .life = {0.3f, 0.55f},
+         .box = {0.8f, 0.2f, 0.6f},
+         .spread = 0,
+         .speed = {3, 6},
+         .size = {0.04f, 0.08f},
+         .streak = 0.08f,
+         .color = theme::Cyan},
+    });
+    effect.add<Disableit>(1.f);
+    effect.hide();
+    return effect;
+}
+
+void buildCarousel(Object& object) {
+    object.layer = kRobotLayer;
+    auto& display = addRobotDisplay(object);
+    display.IsUpgradepage = true;
+    display.repeatTimer("Show off", 1.5f, kShowOffSeconds, [&display, turn = 0]() mutable {
+        constexpr std::array kRound{Flourish::Punches, Flourish::WinPose, Flourish::PowerUp};
+        playFlourish(display, kRound[turn++ % kRound.size()]);
+    });
+}
+
+} // namespace
+
+void addMenuStage(MenuScene& scene) {
+    scene.menuScenery = &addScenery("Menu scenery", Stage::Menu, kMenuLayer);
+    scene.garageScenery = &addScenery("Garage scenery", Stage::Garage, kGarageLayer);
+    scene.camera = &addCamera();
+    scene.menu._menucam = scene.camera;
+}
+
+Instanceobject& addCarousel() {
+    Object& stand = world().add("Carousel", {0, kFloorY, 0});
+    stand.localRotation = fromEuler({0, 160, 0});
+    auto& creator = stand.add<Instanceobject>();
+    creator._Prefab = buildCarousel;
+    creator.Chareffect = addChangeEffect();
+    return creator;
+}
+
+} // namespace ib

@@ -1,0 +1,122 @@
+// The options page, with its credits and the confirmation that stands before a reset.
+#include "scenes/menu/menu_scene.h"
+
+#include "menus/options_page.h"
+#include "platform/device/links.h"
+#include "scenes/shell_parts.h"
+#include "shell/menu_audio.h"
+
+namespace ib {
+namespace {
+
+constexpr Vec2 kRowSize{440, 72};
+
+struct Credit {
+    const char* key;
+    const char* names;
+};
+constexpr std::array<Credit, 6> kCredits{{
+    {"graphics and sound", "SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, Mesa, GLM, Flite"},
+    {"data", "SQLite, pugixml, nlohmann/json, fmt, spdlog, CLI11"},
+    {"network", "libcurl, GNU libmicrohttpd, ENet, libsodium"},
+    {"fonts", "Play (Jonas Hecksher), Noto Sans"},
+    {"flags", "iso-country-flags-svg-collection (koppi)"},
+    {"country names", "iso-codes"},
+}};
+
+Object& addCredits(Object& canvas) {
+    Object& popup = kit::popup(canvas, "Creditspopup", "credits", {.size = {880, 560}});
+    auto& page = popup.add<Page>();
+    kit::closeButton(popup, HANDLER(page, Close));
+    kit::label(popup, "credits thanks", {.at = {0, 160}, .size = {800, 60}});
+    float y = 88;
+    for (const Credit& credit : kCredits) {
+        Object& row = kit::panel(popup, "Credit", {{0, y}, {816, 56}, kit::Surface::Inset}).object();
+        kit::label(row, credit.key,
+                   {.at = {-388, 0}, .size = {220, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Cyan});
+        kit::text(row, "Names", credit.names, {.at = {-156, 0}, .size = {548, 0}, .align = Align::Left, .fontSize = 20});
+        y -= 64;
+    }
+    popup.hide();
+    return popup;
+}
+
+Object& addResetConfirmation(Object& canvas, optionsPage& options) {
+    Object& popup = kit::popup(canvas, "Resetpopup", "reset progress", {.size = {640, 380}, .accent = theme::Red});
+    auto& page = popup.add<Page>();
+    kit::icon(popup, "warning", {0, 64}, 64, theme::Red);
+    kit::label(popup, "reset warning", {.at = {0, -16}, .size = {560, 84}});
+    kit::button(popup, "cancel", {.at = {-136, -126}}, HANDLER(page, Close));
+    kit::button(popup, "reset", {.at = {136, -126}, .look = kit::Danger}, HANDLER(options, restoreClick));
+    popup.hide();
+    return popup;
+}
+
+/// One state of a channel's switch; a tap anywhere on its row leads to the other.
+Object& addSwitch(Object& panel, const char* key, const char* icon, float y, bool on, Handler handler) {
+    const Color color = on ? theme::Cyan : theme::Muted;
+    Object& row = kit::panel(panel, key, {{0, y}, kRowSize, kit::Surface::Inset}).object();
+    kit::icon(row, icon, {-180, 0}, 32, color);
+    kit::label(row, key, {.at = {-144, 0}, .size = {240, 0}, .style = theme::Strong, .align = Align::Left});
+    Toggle& look = kit::toggleSwitch(row, "Switch", {156, 0});
+    look.setOnSilently(on);
+    look.setEnabled(false);
+    kit::tappable(row, kRowSize, std::move(handler));
+    return row;
+}
+
+void addAudioPanel(Object& slider, optionsPage& options) {
+    Object& panel = kit::panel(slider, "Audio", {{-260, 104}, {496, 256}}).object();
+    kit::section(panel, "audio", {0, 92}, kRowSize.x);
+    options.soundOff = addSwitch(panel, "sound", "sound", 24, true, HANDLER(options, soundOffClick));
+    options.soundOn = addSwitch(panel, "sound", "mute", 24, false, HANDLER(options, soundOnClick));
+    options.musicOff = addSwitch(panel, "music", "music", -64, true, HANDLER(options, musicOffClick));
+    options.musicOn = addSwitch(panel, "music", "music", -64, false, HANDLER(options, musicOnClick));
+}
+
+void addLanguageSection(Object& slider, optionsPage& options) {
+    Object& panel = kit::panel(slider, "Language", {{260, -40}, {496, 544}}).object();
+    kit::section(panel, "language", {0, 236}, kRowSize.x);
+    options._Languagepanelref = addLanguagePanel(panel, {0, 168});
+}
+
+void addGamePanel(Object& slider, optionsPage& options, Object& confirmation) {
+    constexpr Vec2 kSize{212, 64};
+    Object& panel = kit::panel(slider, "Game", {{-260, -180}, {496, 264}}).object();
+    kit::section(panel, "game", {0, 96}, kRowSize.x);
+    kit::button(panel, "share", {.at = {-114, 24}, .size = kSize, .icon = "share"}, HANDLER(options, Shareclick));
+    kit::button(panel, "credits", {.at = {114, 24}, .size = kSize, .icon = "info"}, HANDLER(options, creditsClick));
+
+    Object& row = kit::row(panel, "Last row", {0, -64}, 228);
+    const bool hasStore = canOpenLink(optionsPage::moreGamesLink());
+    if (hasStore) kit::button(row, "more games", {.size = kSize, .icon = "cart"}, HANDLER(options, moreGamesClick));
+    kit::button(row, "reset progress", {.size = {hasStore ? kSize.x : kRowSize.x, kSize.y}, .look = kit::Danger, .icon = "trash"},
+                {"confirmReset", [&confirmation] {
+                     confirmation.show();
+                     playPopupSound();
+                 }});
+}
+
+} // namespace
+
+void addOptionsPage(MenuScene& scene) {
+    Object& page = kit::page(scene.pages, "Optionspage");
+    auto& options = page.add<optionsPage>();
+    options.goldbar = scene.goldBar;
+    options.energybar = scene.energyBar;
+    options.tropies = scene.trophyBar;
+    options.credits = addCredits(scene.popups);
+
+    kit::dim(page, 0.6f);
+    const kit::Header header = kit::header(page, "options", HANDLER(options, backBtnClicknew));
+    options.goldCount = kit::chip(header.right, "Gold", "coin", {-84, 0});
+    options.diamondsCount = kit::chip(header.right, "Diamonds", "diamond", {-236, 0}, 112);
+
+    Object& slider = kit::group(page, "Slider", {optionsPage::kOutsideX, 0});
+    options.Allobjs = {slider};
+    addAudioPanel(slider, options);
+    addGamePanel(slider, options, addResetConfirmation(scene.popups, options));
+    addLanguageSection(slider, options);
+}
+
+} // namespace ib
