@@ -80,6 +80,7 @@ void Tutorial::highlight(const ObjectRefs& buttons) {
 }
 
 void Tutorial::Showhelpnow(int text) {
+    Charset->hide();
     showOnly(Allhelptexts, text);
 }
 
@@ -96,11 +97,10 @@ void Tutorial::DisableImages(int hint) {
 }
 
 void Tutorial::Showcharnow() {
-    Charset->show();
+    if (count == 0) Charset->show();
 }
 
 void Tutorial::Showrightmove() {
-    Charset->hide();
     // A player who has already walked up to the opponent must keep the help for the step that is due.
     if (count > 0) return;
     Showhelpnow(kMoveText);

@@ -27,7 +27,7 @@ ObjectRefs controlsBelow(Object& root, std::initializer_list<std::pair<int, Obje
     for (Button* button : root.allBelow<Button>()) {
         if (button->isEnabled()) controls.push_back(button->object());
     }
-    for (const auto& [place, object] : chosen) std::iter_swap(controls.begin() + place, std::ranges::find(controls, object));
+    for (const auto& [place, object] : chosen) std::iter_swap(controls.begin() + place, std::find(controls.begin(), controls.end(), object));
     return controls;
 }
 

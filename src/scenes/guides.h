@@ -5,6 +5,8 @@
 
 namespace ib {
 
+class Leveltarget;
+struct FightHud;
 struct MenuScene;
 class UpgradePage;
 
@@ -12,6 +14,9 @@ void addMenuTour(MenuScene& scene, UpgradePage& garage);
 /// The tour locks the controls below `frame`.
 void addMapTour(Object& frame, Object& firstLevel, Object& continueButton);
 void addArenaTour(Object& fightButton, ObjectRefs lockedControls);
+
+/// It hides itself unless the lesson is due.
+void addTutorial(const FightHud& hud, Leveltarget& match);
 
 /// An arrow that bobs by the first of the targets that is active, on its side towards the middle of the screen.
 Object& addPointer(Object& parent, ObjectRefs targets);

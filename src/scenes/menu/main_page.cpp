@@ -9,6 +9,8 @@
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
 #include "platform/storage/preferences.h"
+#include "modes/energy.h"
+#include "scenes/energy_view.h"
 #include "scenes/live_text.h"
 #include "scenes/map/chapters.h"
 #include "scenes/robot_pictures.h"
@@ -56,7 +58,7 @@ void addWallet(MenuScene& scene, Object& corner) {
                           [] { return std::to_string(prefs().getInt(storeManager::Totaltrophieswon)); });
     scene.goldBar = &plateOf(*menu.goldCount);
     scene.trophyBar = &plateOf(trophies);
-    scene.energyBar = &kit::group(corner, "Energy", {-760, kTopRowY});
+    scene.energyBar = &addEnergyPanel(corner, {-792, kTopRowY}, scene.popups).object();
 }
 
 /// Shows where the campaign stands: the next level, its chapter's arena and its opponent.
