@@ -71,8 +71,6 @@ Routine Selectlevel::Gotoupgradepage() {
 }
 
 void Selectlevel::Gotogameselection() {
-    // The back key reaches the map behind the loading screen, where the next scene is already decided.
-    if (Loadingset->isShown()) return;
     showInterstitial();
     Checklevelstatus::Isfromlevelcomplete = false;
     Checklevelstatus::Isfromlevelfail = false;

@@ -88,7 +88,7 @@ void buildMapScene() {
     addLevelPopup(canvas, selection);
     map._Enablebuttonpopupref = addUnlockPopup(canvas);
     addMapTour(frame, *canvas.find("Level1"), selection._Continuebtn->object());
-    map._Loadingset = selection.Loadingset = addLoadingSet(canvas);
+    map._Loadingset = selection.Loadingset = addLoadingSet();
 }
 
 SceneDefinition::Steps prepareMapScene() {

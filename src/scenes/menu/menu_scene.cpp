@@ -26,7 +26,7 @@ void buildMenuScene() {
 
     // Last, for it locks every control of the main page.
     addMenuTour(scene, garage);
-    scene.menu._Loadingset = addLoadingSet(popups);
+    scene.menu._Loadingset = addLoadingSet();
 }
 
 SceneDefinition::Steps prepareMenuScene() {

@@ -66,8 +66,8 @@ Object& addSwitch(Object& panel, const char* key, const char* icon, float y, boo
 }
 
 void addAudioPanel(Object& slider, optionsPage& options) {
-    Object& panel = kit::panel(slider, "Audio", {{-260, 104}, {496, 256}}).object();
-    kit::section(panel, "audio", {0, 92}, kRowSize.x);
+    Object& panel = kit::panel(slider, "Audio", {{-260, 88}, {496, 264}}).object();
+    kit::section(panel, "audio", {0, 96}, kRowSize.x);
     options.soundOff = addSwitch(panel, "sound", "sound", 24, true, HANDLER(options, soundOffClick));
     options.soundOn = addSwitch(panel, "sound", "mute", 24, false, HANDLER(options, soundOnClick));
     options.musicOff = addSwitch(panel, "music", "music", -64, true, HANDLER(options, musicOffClick));
@@ -75,14 +75,16 @@ void addAudioPanel(Object& slider, optionsPage& options) {
 }
 
 void addLanguageSection(Object& slider, optionsPage& options) {
-    Object& panel = kit::panel(slider, "Language", {{260, -40}, {496, 544}}).object();
-    kit::section(panel, "language", {0, 236}, kRowSize.x);
-    options._Languagepanelref = addLanguagePanel(panel, {0, 168});
+    Object& panel = kit::panel(slider, "Language", {{0, -176}, {1016, 216}}).object();
+    kit::section(panel, "language", {0, 72}, 960);
+    kit::icon(panel, "language", {-396, 8}, 36, theme::Cyan);
+    kit::label(panel, "choose your language", {.at = {-360, 8}, .size = {380, 0}, .style = theme::Strong, .align = Align::Left});
+    options._Languagepanelref = addLanguagePanel(panel, {142, 8});
 }
 
 void addGamePanel(Object& slider, optionsPage& options, Object& confirmation) {
     constexpr Vec2 kSize{212, 64};
-    Object& panel = kit::panel(slider, "Game", {{-260, -180}, {496, 264}}).object();
+    Object& panel = kit::panel(slider, "Game", {{260, 88}, {496, 264}}).object();
     kit::section(panel, "game", {0, 96}, kRowSize.x);
     kit::button(panel, "share", {.at = {-114, 24}, .size = kSize, .icon = "share"}, HANDLER(options, Shareclick));
     kit::button(panel, "credits", {.at = {114, 24}, .size = kSize, .icon = "info"}, HANDLER(options, creditsClick));
