@@ -1,0 +1,92 @@
+#include "menus/garage.h"
+#include "menus/level_map.h"
+#include "menus/level_select.h"
+#include "scenes/menu/garage_table.h"
+#include "shell/robot_slot.h"
+#include "support/engine_test.h"
+
+#include <set>
+
+namespace ib::test {
+namespace {
+
+std::string level(int number, std::string_view health = "600") {
+    return fmt::format(R"(<Level{} AIindexvalue="3" AImodevalue="1" AIhealth="{}" Damagevalues="1_2_3_4_5"
+        Attackvalues="1.50_3_.75_0.25" Themenumber="8" Timervalue="70" Rewardvalue="40" Gemsvalue="6"/>)",
+                       number, health);
+}
+
+class LevelData : public EngineTest {
+protected:
+    void useDocument(std::optional<std::string> text) {
+        options.replacedAssets["data/Levelsdata.xml"] = std::move(text);
+        restart();
+    }
+    void read(int number) {
+        Selectlevel::Selectedlevelbyuser = number;
+        Selectlevel::Getdatavalues();
+    }
+};
+
+TEST_F(LevelData, FillsTheSelectionFromTheLastElementOfThatName) {
+    useDocument("<Levels>" + level(7, "100") + level(7) + "</Levels>");
+    EXPECT_EQ(Selectlevel::GetAIplayernow(7), 10);
+    EXPECT_EQ(Selectlevel::AIhealth, 0) << "a query leaves the selection alone";
+
+    read(7);
+    using S = Selectlevel;
+    EXPECT_EQ((std::array{S::AIindex, S::AImodevalue, S::AIhealth, S::Timervalue, S::Rewardvalue, S::Gemsvalue}),
+              (std::array{3, 1, 600, 70, 40, 6}));
+    EXPECT_EQ(S::Attackstring, "1.50_3_.75_0.25");
+    EXPECT_EQ(S::arenaScene(), "Theme9");
+}
+
+TEST_F(LevelData, AMissingOrBrokenLevelKeepsTheLastSelection) {
+    useDocument("<Levels>" + level(1) + level(2, "much") + level(3, "0") + R"(<Level4 AIindexvalue="9"/></Levels>)");
+    read(1);
+    for (const int number : {2, 3, 4, 5}) {
+        read(number);
+        EXPECT_EQ(Selectlevel::AIindex, 3) << number;
+        EXPECT_EQ(Selectlevel::AIhealth, 600) << number;
+        EXPECT_EQ(Selectlevel::GetAIplayerHelathNow(number), 0) << number;
+    }
+    EXPECT_TRUE(logged.contains("Level2: \"AIhealth\" must be a whole number"));
+}
+
+TEST_F(LevelData, AMissingOrBrokenDocumentKeepsTheDefaults) {
+    for (const auto& text : {std::optional<std::string>(), std::optional("<Levels>" + level(1) + "<Level2")}) {
+        useDocument(text);
+        read(1);
+        EXPECT_EQ(Selectlevel::Timervalue, 240);
+    }
+}
+
+TEST_F(LevelData, ThePackagedLevelsAreAllSoundAndTheCampaignVisitsEveryArena) {
+    std::set<int> arenas;
+    for (int number = 1; number <= 250; ++number) {
+        EXPECT_GT(Selectlevel::GetAIplayerHelathNow(number), 0) << number;
+        read(number);
+        if (number <= Levelshandler::kCampaignLevels) arenas.insert(Selectlevel::Themenumber);
+    }
+    EXPECT_EQ(arenas.size(), 9u);
+}
+
+TEST_F(LevelData, PrizesAloneBuyARobotThatMatchesEachOpponentButTheBosses) {
+    UpgradePage garage;
+    readGarageTable(garage);
+    ASSERT_FALSE(logged.contains("no sound row"));
+
+    int gold = 0, slot = 5;
+    for (int number = 1; number <= Levelshandler::kCampaignLevels; ++number) {
+        read(number);
+        if (!Levelshandler::isBossLevel(number) && healthOfSlot(slot) < Selectlevel::AIhealth) {
+            slot += kModeCount;
+            gold -= garage.RoboCost.at(slot) + garage.Instanceupgradecost.at(slot);
+            ASSERT_GE(gold, 0) << "slot " << slot << " before level " << number;
+        }
+        gold += Selectlevel::Rewardvalue;
+    }
+}
+
+} // namespace
+} // namespace ib::test
