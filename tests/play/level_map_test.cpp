@@ -1,0 +1,98 @@
+#include "menus/level_map.h"
+#include "menus/level_nodes.h"
+#include "menus/level_select.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "play/menu_play.h"
+
+namespace ib::test {
+namespace {
+
+class LevelMap : public MenuPlay {
+protected:
+    void startAt(int level) {
+        presetLevel(level);
+        startInMenu();
+        openMap();
+    }
+    static float columnY() { return std::round(Levelshandler::Obj->Chapterset->localPosition.y); }
+    static std::string iconNode() { return Levelshandler::Obj->_Roboiconimg->parent()->name; }
+};
+
+TEST_F(LevelMap, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
+    startAt(1);
+    EXPECT_EQ(iconNode(), "Level1");
+    tap("Level2");
+    EXPECT_THAT(pages(), testing::IsEmpty());
+    tap("Level1");
+    tapWhenReady("GotoUpgrade");
+    tapWhenReady("Gotoingame");
+    for (int blow = 0; blow < 1000 && !canTap("GotoHome"); ++blow) {
+        if (canTap("Right") && blow % 4 == 0) hold("Right", 0.3f);
+        if (canTap("Heavy")) tap("Heavy");
+        wait(0.3f);
+    }
+    while (scenes().currentName() != "Levelselection" && frameClock().time() < 400) {
+        press(Key::Escape);
+        wait(3);
+    }
+    ASSERT_EQ(prefs().getInt("Levelsunlocked"), 2);
+    EXPECT_EQ(prefs().getInt("Totalxpvalue"), 20);
+}
+
+TEST_F(LevelMap, OpensOnTheChapterOfTheHighestLevelAndStaysOnTheLast) {
+    for (const auto& [level, y, selected] : {std::tuple{15, 23, 15}, {16, 575, 16}, {91, 2783, 90}}) {
+        startAt(level);
+        EXPECT_EQ(columnY(), y) << level;
+        EXPECT_EQ(Selectlevel::Selectedlevelbyuser, selected);
+        EXPECT_EQ(iconNode(), level == 16 ? "Level16" : "Chapterset") << "the icon keeps off a boss";
+    }
+}
+
+TEST_F(LevelMap, AVerticalSwipeMovesOneChapter) {
+    startAt(16);
+    const Vec2 start = driver->locate("Level16");
+    for (const auto& [travel, y] : {std::pair{Vec2{0, -25}, 575}, {{-90, 80}, 575}, {{0, -26}, 1137}, {{0, 400}, 575},
+                                    {{0, 99}, 13}, {{0, 99}, 0}}) {
+        driver->drag(start, start + travel);
+        wait(1.5f);
+        EXPECT_EQ(columnY(), y) << travel.y;
+        EXPECT_THAT(pages(), testing::IsEmpty());
+    }
+    tap("Chapter 6");
+    wait(1.5f);
+    EXPECT_EQ(columnY(), 2783);
+}
+
+TEST_F(LevelMap, ThePopupShowsTheTappedLevelAndTheBackKeyClosesItBeforeTheMap) {
+    preset("Totalxpvalue", 500);
+    startAt(14);
+    std::vector<std::string> bars;
+    for (const Text* bar : Levelshandler::Obj->Xpstatustexts) bars.push_back(bar->text);
+    EXPECT_THAT(bars, testing::ElementsAre("300 / 300", "200 / 375", "125 / 450", "50 / 525", "0 / 600", "0 / 675"));
+
+    const int arenaBefore = Selectlevel::Themenumber;
+    tap("Level5");
+    wait(0.5f);
+    ASSERT_NE(Selectlevel::Themenumber, arenaBefore);
+    EXPECT_EQ(Levelpopupscript::Obj->Themeimg->picture, Levelpopupscript::Obj->_Allthemes.at(Selectlevel::Themenumber));
+    EXPECT_EQ(textOf("Selected level"), "5");
+
+    press(Key::Escape);
+    waitFor("Level5");
+    press(Key::Escape);
+    waitForScene("gameSelection");
+}
+
+TEST_F(LevelMap, OffersOnlyTheModesThatAreUnlocked) {
+    startAt(6);
+    EXPECT_FALSE(canTap("Tournamentclick") || canTap("Duelwarclick"));
+    tap("Multiplayerclick");
+    waitForScene("gameSelection");
+    wait(1);
+    EXPECT_TRUE(shows("please check your internet"));
+    EXPECT_FALSE(Levelshandler::IsMultiplayeropen);
+}
+
+} // namespace
+} // namespace ib::test

@@ -1,0 +1,167 @@
+#include "menus/main_menu.h"
+#include "platform/ui/text.h"
+#include "play/menu_play.h"
+#include "shell/menu_audio.h"
+
+namespace ib::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using MainMenu = MenuPlay;
+
+TEST_F(MainMenu, LockedModesSayWhenTheyOpenAndTheNoticeClosesByItself) {
+    preset("Levelsunlocked", 3);
+    startInMenu();
+    for (const auto& [control, words] :
+         {std::pair{"Showmultiplayer", "level 4 to"}, {"Showtournament", "level 7 to"}, {"Duelwarpageopen", "level 10 to"}}) {
+        tap(control);
+        wait(1.5f);
+        EXPECT_TRUE(shows(words)) << control;
+        EXPECT_FALSE(canTap("Campain_Click"));
+        wait(0.6f);
+        EXPECT_THAT(pages(), IsEmpty());
+    }
+    EXPECT_FALSE(canTap("Multiplayerclick"));
+}
+
+TEST_F(MainMenu, AnUnlockIsAnnouncedOnce) {
+    preset("Levelsunlocked", 4);
+    startInMenu();
+    EXPECT_TRUE(shows("Multiplayer mode unlocked"));
+    inspect("menu-unlocked");
+    tap("Yesbtnclicked");
+    tap("Multiplayerclick");
+    wait(1);
+    EXPECT_TRUE(shows("please check your internet"));
+    EXPECT_TRUE(canTap("Showtournament"));
+
+    startInMenu();
+    EXPECT_THAT(pages(), IsEmpty());
+}
+
+TEST_F(MainMenu, DiamondsBecomeGold) {
+    preset("ROBODIAMOND", 5);
+    startInMenu();
+    inspect("menu-diamonds");
+    tap("Yesbtnclicked");
+    EXPECT_EQ(gold(), 510);
+    EXPECT_EQ(prefs().getInt("ROBODIAMOND"), 0);
+    EXPECT_EQ(gameSelection::mee->diamondsCount->text, "0");
+    EXPECT_THAT(pages(), IsEmpty());
+}
+
+TEST_F(MainMenu, TheBackKeyAsksBeforeQuitting) {
+    startInMenu();
+    press(Key::Escape);
+    tapWhenReady("QuitNobtnclicked");
+    EXPECT_FALSE(application().isQuitting());
+    press(Key::Escape);
+    tapWhenReady("QuitYesbtnclicked");
+    EXPECT_TRUE(application().isQuitting());
+}
+
+TEST_F(MainMenu, AQuickBackFromAnyPageLeavesTheMenuWhole) {
+    startInMenu();
+    for (const char* opener : {"upgradeBtnClick", "optionsBtnClick"}) {
+        for (const float seconds : {0.f, 0.1f, 1.f}) {
+            tapWhenReady(opener);
+            wait(seconds);
+            press(Key::Escape);
+            wait(1);
+            EXPECT_TRUE(canTap("Campain_Click") && canTap("Showenergypopupnow")) << opener << ' ' << seconds;
+            EXPECT_THAT(pages(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(MainMenu, MutingIsKeptAcrossRuns) {
+    startInMenu();
+    tap("optionsBtnClick");
+    tapWhenReady("musicOffClick");
+    tap("soundOffClick");
+    tap("soundOnClick");
+    EXPECT_EQ(prefs().getText("Musicstatus"), "True");
+    EXPECT_EQ(prefs().getText("Soundsstatus"), "False");
+
+    startInMenu();
+    EXPECT_TRUE(Menusoundmanager::obj->_Allaudiosources[Menusoundmanager::MusicSource]->mute);
+    tap("optionsBtnClick");
+    tapWhenReady("musicOnClick");
+    EXPECT_FALSE(Menusoundmanager::obj->_Allaudiosources[Menusoundmanager::MusicSource]->mute);
+}
+
+TEST_F(MainMenu, AResetIsConfirmedAndThenForgetsEverything) {
+    presetLevel(20);
+    startInMenu();
+    tap("optionsBtnClick");
+    tapWhenReady("confirmReset");
+    tapWhenReady("cancel");
+    EXPECT_THAT(pages(), ElementsAre("Optionspage"));
+    EXPECT_EQ(prefs().getInt("Levelsunlocked"), 20);
+
+    tap("confirmReset");
+    tapWhenReady("restoreClick");
+    waitForScene("MenuStart");
+    EXPECT_EQ(prefs().getInt("Levelsunlocked"), 1);
+    EXPECT_FALSE(prefs().has("UserName"));
+}
+
+struct Screen {
+    const char* name;
+    const char* language;
+    Vec2 size;
+};
+
+class MenuPages : public MenuPlay, public testing::WithParamInterface<Screen> {
+protected:
+    void look(std::string_view page) {
+        wait(1);
+        inspect(fmt::format("{}-{}", page, GetParam().name));
+    }
+};
+
+TEST_P(MenuPages, HoldTheirTexts) {
+    preset("selectedLanguage", GetParam().language);
+    preset("ROBOGOLD", 123456);
+    preset("Levelsstarscontainer", "3213321332133213321332");
+    presetLevel(23);
+    start();
+    application().screenSize = GetParam().size;
+    waitForScene("gameSelection");
+    look("menu");
+
+    tap("optionsBtnClick");
+    tapWhenReady("langSelectionScreen");
+    look("options");
+    for (const char* popup : {"creditsClick", "confirmReset"}) {
+        tap(popup);
+        look(popup);
+        press(Key::Escape);
+    }
+    press(Key::Escape);
+
+    tapWhenReady("upgradeBtnClick");
+    tapWhenReady("Robo 12");
+    wait(1);
+    tap("Nextfunc");
+    look("garage-offer");
+    tap("Purchasecharacter");
+    look("garage-wait");
+    press(Key::Escape);
+
+    openMap();
+    look("map");
+    tap("Level20");
+    look("level");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuPages,
+                         testing::Values(Screen{"english", "ENGLISH", {1280, 720}}, Screen{"german", "GERMAN", {1024, 768}},
+                                         Screen{"russian", "RUSSIAN", {1680, 720}}, Screen{"french", "FRENCH", {1280, 720}},
+                                         Screen{"spanish", "SPANISH", {1280, 720}},
+                                         Screen{"portuguese", "PORTUGUESE", {1280, 720}}),
+                         [](const auto& screen) { return screen.param.name; });
+
+} // namespace
+} // namespace ib::test
