@@ -2,6 +2,8 @@
 
 #include "art/arenas.h"
 #include "scenes/arena/arena_scene.h"
+#include "scenes/map/map_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
 #include "shell/scene_loader.h"
@@ -25,6 +27,8 @@ void defineScenes() {
     define(kSplashScene, splashScene());
     define(Scenenames::Title, titleScene());
     for (int arena = 0; arena < kArenaCount; ++arena) define(Scenenames::arena(arena + 1), arenaScene(arena));
+    define(Scenenames::Menupage, menuScene());
+    define(Scenenames::Levelselection, mapScene());
 
     scenes().load(kFirstScene);
 }
