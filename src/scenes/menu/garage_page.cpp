@@ -4,6 +4,7 @@
 #include "art/robots.h"
 #include "menus/garage.h"
 #include "menus/level_nodes.h"
+#include "menus/main_menu.h"
 #include "menus/menu_helpers.h"
 #include "menus/robot_display.h"
 #include "menus/wait_timer.h"
@@ -169,7 +170,7 @@ UpgradePage& addGaragePage(MenuScene& scene) {
     auto& garage = page.add<UpgradePage>();
     readGarageTable(garage);
     garage._Allcharimgs = allRobotPortraits();
-    garage._menucam = scene.camera;
+    garage._menucam = scene.menu._menucam;
     garage.Glowpatchobj = scene.garageScenery;
     garage.Bgobj = scene.menuScenery;
 

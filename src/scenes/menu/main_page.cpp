@@ -25,7 +25,7 @@ namespace {
 constexpr float kTopRowY = -52;
 constexpr float kCardsWidth = 480;
 constexpr Vec2 kTileSize{232, 128};
-constexpr float kShortcutPitch = 100;
+constexpr float kShortcutPitch = 108;
 
 Object& plateOf(Text& chip) {
     return *chip.object().parent();
@@ -159,10 +159,9 @@ Button& addRobotPlate(gameSelection& menu, Object& edge) {
 
 } // namespace
 
-Button& addShortcut(MenuScene& scene, std::string icon, std::string captionKey, Handler handler) {
+Object& addShortcutSpot(MenuScene& scene) {
     const float y = -kShortcutPitch * float(scene.shortcuts->children().size());
-    return kit::iconButton(kit::group(*scene.shortcuts, captionKey, {0, y}), std::move(icon),
-                           {.size = 56, .caption = captionKey}, std::move(handler));
+    return kit::group(*scene.shortcuts, "Shortcut", {0, y});
 }
 
 void addMainPage(MenuScene& scene) {

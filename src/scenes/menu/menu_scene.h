@@ -8,7 +8,6 @@ namespace ib {
 
 class gameSelection;
 class Instanceobject;
-class Menucam;
 class UpgradePage;
 
 /// What the pages of the menu scene are built into.
@@ -19,7 +18,6 @@ struct MenuScene {
     gameSelection& menu;
 
     // The 3D view (menu_stage.cpp).
-    Menucam* camera = nullptr;
     Object* menuScenery = nullptr;
     Object* garageScenery = nullptr;
 
@@ -36,8 +34,8 @@ struct MenuScene {
 
 SceneDefinition menuScene();
 
-/// One more round button at the main page's left edge, which has room for five.
-Button& addShortcut(MenuScene& scene, std::string icon, std::string captionKey, Handler handler);
+/// The place of one more round, captioned button at the main page's left edge, which has room for five.
+Object& addShortcutSpot(MenuScene& scene);
 
 // The scene's pieces, one file each.
 

@@ -102,8 +102,7 @@ void buildCarousel(Object& object) {
 void addMenuStage(MenuScene& scene) {
     scene.menuScenery = &addScenery("Menu scenery", Stage::Menu, kMenuLayer);
     scene.garageScenery = &addScenery("Garage scenery", Stage::Garage, kGarageLayer);
-    scene.camera = &addCamera();
-    scene.menu._menucam = scene.camera;
+    scene.menu._menucam = addCamera();
 }
 
 Instanceobject& addCarousel() {

@@ -4,6 +4,7 @@
 #include "menus/options_page.h"
 #include "platform/device/links.h"
 #include "scenes/shell_parts.h"
+#include "shell/language_panel.h"
 #include "shell/menu_audio.h"
 
 namespace ib {
