@@ -1,5 +1,6 @@
 #include "scenes/guides.h"
 
+#include "match/versus_page.h"
 #include "menus/garage.h"
 #include "menus/guided_tour.h"
 #include "menus/main_menu.h"
@@ -17,7 +18,8 @@ Showcharacterhelp& addTour(Showcharacterhelp::Scenes scene, const std::vector<Ob
     auto& tour = canvas.add<Showcharacterhelp>();
     tour._Currentscene = scene;
     tour._Arrowcontainer = kit::group(canvas, "Arrows");
-    for (const ObjectRefs& targets : targetsByStep) tour._Allarrows.push_back(addPointer(*tour._Arrowcontainer, targets));
+    for (const ObjectRefs& targets : targetsByStep)
+        tour._Allarrows.push_back(addPointer(*tour._Arrowcontainer, targets));
     return tour;
 }
 
@@ -27,7 +29,8 @@ ObjectRefs controlsBelow(Object& root, std::initializer_list<std::pair<int, Obje
     for (Button* button : root.allBelow<Button>()) {
         if (button->isEnabled()) controls.push_back(button->object());
     }
-    for (const auto& [place, object] : chosen) std::iter_swap(controls.begin() + place, std::find(controls.begin(), controls.end(), object));
+    for (const auto& [place, object] : chosen)
+        std::iter_swap(controls.begin() + place, std::find(controls.begin(), controls.end(), object));
     return controls;
 }
 
@@ -55,8 +58,9 @@ void addMenuTour(MenuScene& scene, UpgradePage& garage) {
     Object& garageButton = scene.garageButton->object();
     Object& campaignButton = scene.campaignButton->object();
     Object& grid = *garage._Roboparentobj;
-    auto& tour = addTour(Showcharacterhelp::Scenes::Gameselection,
-                         {{garageButton}, {grid.child(1)}, {garage.Buybtn}, {garage.Selectbtn}, {campaignButton.find("play")}});
+    auto& tour =
+        addTour(Showcharacterhelp::Scenes::Gameselection,
+                {{garageButton}, {grid.child(1)}, {garage.Buybtn}, {garage.Selectbtn}, {campaignButton.find("play")}});
     tour._Allgameselectbtns = controlsBelow(scene.menu.object(), {{0, &garageButton}, {4, &campaignButton}});
     tour._AllUpgradbtns = controlsBelow(garage.object(), {{0, garage.Selectbtn}, {1, garage.Buybtn}});
     tour._Contentofupgrade = grid;
@@ -68,8 +72,10 @@ void addMapTour(Object& frame, Object& firstLevel, Object& continueButton) {
         controlsBelow(frame);
 }
 
-void addArenaTour(Object& fightButton, ObjectRefs lockedControls) {
-    addTour(Showcharacterhelp::Scenes::Ingame, {{fightButton}})._Allingamebtns = std::move(lockedControls);
+void addArenaTour(Versuspage& versus) {
+    ObjectRefs locked = controlsBelow(*versus.Versussetup);
+    std::erase(locked, versus.fightBtn.get());
+    addTour(Showcharacterhelp::Scenes::Ingame, {{versus.fightBtn}})._Allingamebtns = std::move(locked);
 }
 
 } // namespace ib

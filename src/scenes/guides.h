@@ -9,11 +9,12 @@ class Leveltarget;
 struct FightHud;
 struct MenuScene;
 class UpgradePage;
+class Versuspage;
 
 void addMenuTour(MenuScene& scene, UpgradePage& garage);
 /// The tour locks the controls below `frame`.
 void addMapTour(Object& frame, Object& firstLevel, Object& continueButton);
-void addArenaTour(Object& fightButton, ObjectRefs lockedControls);
+void addArenaTour(Versuspage& versus);
 
 /// It hides itself unless the lesson is due.
 void addTutorial(const FightHud& hud, Leveltarget& match);

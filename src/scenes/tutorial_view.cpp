@@ -19,12 +19,13 @@ constexpr int kCoachSlot = 17;
 /// The words lie below the gauges, clear of both pads.
 Object& addHelp(Object& set, const std::string& key, std::string_view icon) {
     Object& help = kit::group(set, key + " help");
-    Object& card = kit::panel(kit::anchor(help, kit::Top), "Card",
-                              {.at = {0, -208}, .size = {640, 104}, .accent = theme::Amber})
-                       .object();
+    Object& card =
+        kit::panel(kit::anchor(help, kit::Top), "Card", {.at = {0, -208}, .size = {640, 104}, .accent = theme::Amber})
+            .object();
     kit::icon(card, icon, {-268, 0}, 56, theme::Amber);
-    kit::label(card, key,
-               {.at = {-220, 26}, .size = {520, 0}, .style = theme::Heading, .align = Align::Left, .color = theme::Amber});
+    kit::label(
+        card, key,
+        {.at = {-220, 26}, .size = {520, 0}, .style = theme::Heading, .align = Align::Left, .color = theme::Amber});
     kit::label(card, key + " text", {.at = {-220, -18}, .size = {520, 56}, .align = Align::Left, .fontSize = 20});
     kit::slideIn(card, {0, 40});
     help.hide();

@@ -52,8 +52,12 @@ TEST_F(LevelMap, OpensOnTheChapterOfTheHighestLevelAndStaysOnTheLast) {
 TEST_F(LevelMap, AVerticalSwipeMovesOneChapter) {
     startAt(16);
     const Vec2 start = driver->locate("Level16");
-    for (const auto& [travel, y] : {std::pair{Vec2{0, -25}, 575}, {{-90, 80}, 575}, {{0, -26}, 1137}, {{0, 400}, 575},
-                                    {{0, 99}, 13}, {{0, 99}, 0}}) {
+    for (const auto& [travel, y] : {std::pair{Vec2{0, -25}, 575},
+                                    {{-90, 80}, 575},
+                                    {{0, -26}, 1137},
+                                    {{0, 400}, 575},
+                                    {{0, 99}, 13},
+                                    {{0, 99}, 0}}) {
         driver->drag(start, start + travel);
         wait(1.5f);
         EXPECT_EQ(columnY(), y) << travel.y;

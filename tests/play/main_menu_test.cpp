@@ -13,8 +13,9 @@ using MainMenu = MenuPlay;
 TEST_F(MainMenu, LockedModesSayWhenTheyOpenAndTheNoticeClosesByItself) {
     preset("Levelsunlocked", 3);
     startInMenu();
-    for (const auto& [control, words] :
-         {std::pair{"Showmultiplayer", "level 4 to"}, {"Showtournament", "level 7 to"}, {"Duelwarpageopen", "level 10 to"}}) {
+    for (const auto& [control, words] : {std::pair{"Showmultiplayer", "level 4 to"},
+                                         {"Showtournament", "level 7 to"},
+                                         {"Duelwarpageopen", "level 10 to"}}) {
         tap(control);
         wait(1.5f);
         EXPECT_TRUE(shows(words)) << control;
@@ -156,12 +157,12 @@ TEST_P(MenuPages, HoldTheirTexts) {
     look("level");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MenuPages,
-                         testing::Values(Screen{"english", "ENGLISH", {1280, 720}}, Screen{"german", "GERMAN", {1024, 768}},
-                                         Screen{"russian", "RUSSIAN", {1680, 720}}, Screen{"french", "FRENCH", {1280, 720}},
-                                         Screen{"spanish", "SPANISH", {1280, 720}},
-                                         Screen{"portuguese", "PORTUGUESE", {1280, 720}}),
-                         [](const auto& screen) { return screen.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MenuPages,
+    testing::Values(Screen{"english", "ENGLISH", {1280, 720}}, Screen{"german", "GERMAN", {1024, 768}},
+                    Screen{"russian", "RUSSIAN", {1680, 720}}, Screen{"french", "FRENCH", {1280, 720}},
+                    Screen{"spanish", "SPANISH", {1280, 720}}, Screen{"portuguese", "PORTUGUESE", {1280, 720}}),
+    [](const auto& screen) { return screen.param.name; });
 
 } // namespace
 } // namespace ib::test

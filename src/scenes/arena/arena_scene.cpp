@@ -6,6 +6,7 @@
 #include "scenes/arena/arena_parts.h"
 #include "scenes/arena/fight_hud.h"
 #include "scenes/fight_stage.h"
+#include "scenes/guides.h"
 #include "scenes/shell_parts.h"
 
 namespace ib {
@@ -18,8 +19,13 @@ void buildArenaScene(int arena) {
     Object& inGame = world().add("Ingameset");
     inGame.hide();
     match.Maincam->rig().setParent(&inGame);
-    buildFightHud(inGame);
-    buildVersusPage(match, inGame, arena);
+    const FightHud hud = buildFightHud(inGame);
+    Versuspage& versus = buildVersusPage(match, inGame, arena);
+    // Both first-run guides lead to the first arena.
+    if (arena == 0) {
+        addTutorial(hud, match);
+        addArenaTour(versus);
+    }
 }
 
 } // namespace

@@ -17,9 +17,21 @@ constexpr int kPerChapter = Levelshandler::kLevelsPerChapter;
 
 /// From the chapter's centre. Every other chapter is mirrored, so that each starts below the last one's boss.
 constexpr std::array<Vec2, kPerChapter> kNodePlaces{{
-    {-430, 128}, {-240, 104}, {-40, 124}, {170, 108}, {400, 96},
-    {250, -30}, {90, -24}, {-70, -42}, {-230, -26}, {-410, -104},
-    {-250, -196}, {-90, -180}, {70, -200}, {230, -184}, {420, -150},
+    {-430, 128},
+    {-240, 104},
+    {-40, 124},
+    {170, 108},
+    {400, 96},
+    {250, -30},
+    {90, -24},
+    {-70, -42},
+    {-230, -26},
+    {-410, -104},
+    {-250, -196},
+    {-90, -180},
+    {70, -200},
+    {230, -184},
+    {420, -150},
 }};
 
 /// In the column's space.
@@ -95,12 +107,15 @@ void addRoad(Object& column) {
 
 void addTitle(Levelshandler& map, Object& parent, int index) {
     const Chapter& chapter = chapters()[index];
-    Object& plate = kit::panel(parent, "Title",
-                               {{0, 236 - Levelshandler::columnY(index)}, {640, 56}, kit::Surface::Glass, chapter.color})
-                        .object();
-    live(kit::text(plate, "Number", "",
-                   {.at = {-300, 0}, .size = {116, 0}, .style = theme::Caption, .align = Align::Left, .color = chapter.color}),
-         [index] { return localised("Chapter {}", index + 1); });
+    Object& plate =
+        kit::panel(parent, "Title",
+                   {{0, 236 - Levelshandler::columnY(index)}, {640, 56}, kit::Surface::Glass, chapter.color})
+            .object();
+    live(
+        kit::text(
+            plate, "Number", "",
+            {.at = {-300, 0}, .size = {116, 0}, .style = theme::Caption, .align = Align::Left, .color = chapter.color}),
+        [index] { return localised("Chapter {}", index + 1); });
     kit::label(plate, chapter.key, {.at = {-176, 0}, .size = {270, 0}, .style = theme::Heading, .align = Align::Left});
     kit::icon(plate, "xp", {128, 0}, 32, chapter.color);
     map.Xpstatustexts.push_back(kit::text(

@@ -28,7 +28,8 @@ void addNumber(Object& look, int level, Color color) {
 void addPlainLooks(Leveldetails& node, int level, Color color) {
     addPlate(*node.Lockedobj, kNodeSize - 8, theme::Steel, glm::mix(color, theme::Steel, 0.6f));
     kit::icon(*node.Lockedobj, "lock", {0, 11}, 16, theme::Muted);
-    kit::text(*node.Lockedobj, "Number", std::to_string(level), {.at = {0, -10}, .size = {48, 0}, .style = theme::Caption});
+    kit::text(*node.Lockedobj, "Number", std::to_string(level),
+              {.at = {0, -10}, .size = {48, 0}, .style = theme::Caption});
 
     addPlate(*node.Notplayerobj, kNodeSize + 8, theme::Amber, kWhite).shadow = {24, withAlpha(theme::Amber, 0.8f)};
     addNumber(*node.Notplayerobj, level, theme::Night);

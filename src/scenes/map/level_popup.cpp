@@ -30,12 +30,13 @@ bool isWon() {
 void addTitle(Object& panel, Selectlevel& selection) {
     const float y = (kSize.y - kit::kPopupTitleHeight) / 2 - 8;
     selection._seletedtext = kit::text(
-        kit::panel(panel, "Badge", {{-372, y}, {72, 56}, kit::Surface::Lit, theme::Amber}).object(), "Selected level", "",
-        {.size = {64, 0}, .style = theme::Title, .color = theme::Amber, .fontSize = 34});
-    live(kit::text(panel, "Arena", "", {.at = {-316, y}, .size = {480, 0}, .style = theme::Title, .align = Align::Left,
-                                        .fontSize = 34}),
+        kit::panel(panel, "Badge", {{-372, y}, {72, 56}, kit::Surface::Lit, theme::Amber}).object(), "Selected level",
+        "", {.size = {64, 0}, .style = theme::Title, .color = theme::Amber, .fontSize = 34});
+    live(kit::text(panel, "Arena", "",
+                   {.at = {-316, y}, .size = {480, 0}, .style = theme::Title, .align = Align::Left, .fontSize = 34}),
          [] { return localised(arenaName(Selectlevel::Themenumber)); });
-    kit::iconButton(panel, "close", {.at = {388, y}, .size = 56, .look = kit::Quiet}, HANDLER(selection, Closelevelpopup));
+    kit::iconButton(panel, "close", {.at = {388, y}, .size = 56, .look = kit::Quiet},
+                    HANDLER(selection, Closelevelpopup));
 
     const ObjectRefs stars = kit::stars(panel, {264, y}, 3, 40);
     panel.add<WhileShown>([stars] {
@@ -64,9 +65,9 @@ void addView(Object& panel, Levelpopupscript& popup) {
 void addPowerBar(Object& facts, const char* key, float y, Color color, int (*health)()) {
     constexpr float kHalf = kFactsWidth / 2;
     kit::label(facts, key, {.at = {-kHalf, y}, .size = {240, 0}, .style = theme::Caption, .align = Align::Left});
-    Text& figure = kit::text(facts, "Power", "",
-                             {.at = {kHalf, y + 2}, .size = {110, 0}, .style = theme::Number, .align = Align::Right,
-                              .color = color});
+    Text& figure = kit::text(
+        facts, "Power", "",
+        {.at = {kHalf, y + 2}, .size = {110, 0}, .style = theme::Number, .align = Align::Right, .color = color});
     Image& bar = kit::bar(facts, "Power bar", {{0, y - 26}, {kFactsWidth, 14}}, color);
     figure.object().add<WhileShown>([&figure, &bar, health] {
         figure.text = std::to_string(Leveldetails::punchPower(health()));
@@ -84,15 +85,16 @@ void addFacts(Object& panel, Selectlevel& selection) {
     selection._Assignrewardtext = kit::chip(prize, "Prize gold", "coin", {-92, 0}, 176);
     live(kit::chip(prize, "Prize experience", "xp", {92, 0}, 176),
          [] { return std::to_string(Levelshandler::Assignxpvalue); });
-    Text& note = kit::label(facts, "prize already won", {.at = {0, -116}, .size = {kFactsWidth, 0}, .style = theme::Caption});
+    Text& note =
+        kit::label(facts, "prize already won", {.at = {0, -116}, .size = {kFactsWidth, 0}, .style = theme::Caption});
     heading.object().add<WhileShown>([&prize, &note] {
         prize.tint.a = isWon() ? 0.4f : 1;
         note.object().setShown(isWon());
     });
 
-    selection._Continuebtn =
-        kit::button(facts, "continue", {.at = {0, -192}, .size = {kFactsWidth, 72}, .look = kit::Primary, .icon = "play"},
-                    HANDLER(selection, GotoUpgrade));
+    selection._Continuebtn = kit::button(
+        facts, "continue", {.at = {0, -192}, .size = {kFactsWidth, 72}, .look = kit::Primary, .icon = "play"},
+        HANDLER(selection, GotoUpgrade));
 }
 
 } // namespace

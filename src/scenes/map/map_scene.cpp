@@ -35,9 +35,11 @@ void addChapterTabs(Object& frame, Levelshandler& map) {
     Object& tabs = kit::group(kit::anchor(frame, kit::Left), "Chapter tabs", {56, 120});
     for (int chapter = 0; chapter < Levelshandler::kChapters; ++chapter) {
         const Color color = chapters()[chapter].color;
-        Image& tab = kit::disc(tabs, fmt::format("Chapter {}", chapter + 1), {0, -kPitch * float(chapter)}, 44, theme::Night);
+        Image& tab =
+            kit::disc(tabs, fmt::format("Chapter {}", chapter + 1), {0, -kPitch * float(chapter)}, 44, theme::Night);
         tab.edge = {2, color};
-        Text& number = kit::text(tab.object(), "Number", std::to_string(chapter + 1), {.size = {40, 0}, .style = theme::Strong});
+        Text& number =
+            kit::text(tab.object(), "Number", std::to_string(chapter + 1), {.size = {40, 0}, .style = theme::Strong});
         const float y = Levelshandler::columnY(chapter);
         kit::tappable(tab.object(), {64, kPitch}, HANDLER_WITH(map, MoveLevelsetnow, int(y)));
         tab.object().add<WhileShown>([&tab, &number, &map, color, y] {

@@ -80,9 +80,9 @@ void addStats(UpgradePage& garage) {
     Object& panel = addSidePanel(garage, kit::Right, 0);
     garage.Selectedclickedcharimg = kit::framedPicture(panel, "Portrait", nullptr, {{-80, 216}, {96, 96}}, theme::Cyan);
     kit::label(panel, "power", {.at = {-16, 242}, .size = {144, 0}, .style = theme::Caption, .align = Align::Left});
-    Text& power = kit::text(panel, "Power", "",
-                            {.at = {-16, 204}, .size = {144, 0}, .style = theme::Title, .align = Align::Left,
-                             .color = theme::Cyan});
+    Text& power = kit::text(
+        panel, "Power", "",
+        {.at = {-16, 204}, .size = {144, 0}, .style = theme::Title, .align = Align::Left, .color = theme::Cyan});
     garage.slotChecked.subscribe(
         power, [&power](int slot) { power.text = std::to_string(Leveldetails::punchPower(healthOfSlot(slot))); });
     kit::divider(panel, {0, 152}, 272);
@@ -100,9 +100,9 @@ void addStats(UpgradePage& garage) {
 void addStepButton(Object& page, const char* icon, float x, const char* name, void (Enablecharacters::*step)(),
                    int endSlot) {
     Button& button = kit::iconButton(page, icon, {.at = {x, -24}}, {name, [step] {
-                                                                         (*Enablecharacters::obj.*step)();
-                                                                         playClick();
-                                                                     }});
+                                                                        (*Enablecharacters::obj.*step)();
+                                                                        playClick();
+                                                                    }});
     button.object().add<WhileShown>(
         [&button, endSlot] { button.interactable = Enablecharacters::Upgragdecharacterindex != endSlot; });
 }
@@ -144,8 +144,8 @@ void addWait(UpgradePage& garage, Object& actions) {
     Object& wait = kit::panel(actions, "Wait", {{0, 68}, {304, 48}, kit::Surface::Glass}).object();
     kit::icon(wait, "wrench", {-124, 0}, 24, theme::Cyan);
     kit::label(wait, "ready in", {.at = {-102, 0}, .size = {144, 0}, .style = theme::Caption, .align = Align::Left});
-    wait.add<Skiptimer>().Timertext =
-        kit::text(wait, "Timertext", "", {.at = {136, 0}, .size = {92, 0}, .style = theme::Number, .align = Align::Right});
+    wait.add<Skiptimer>().Timertext = kit::text(
+        wait, "Timertext", "", {.at = {136, 0}, .size = {92, 0}, .style = theme::Number, .align = Align::Right});
     wait.hide();
     garage.Skiptimerobj = wait;
 }

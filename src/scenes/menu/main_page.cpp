@@ -8,8 +8,8 @@
 #include "menus/level_nodes.h"
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
-#include "platform/storage/preferences.h"
 #include "modes/energy.h"
+#include "platform/storage/preferences.h"
 #include "scenes/energy_view.h"
 #include "scenes/live_text.h"
 #include "scenes/map/chapters.h"
@@ -35,10 +35,11 @@ void addNamePlate(MenuScene& scene, Object& corner) {
     constexpr Vec2 kSize{288, 72};
     gameSelection& menu = scene.menu;
     Object& plate =
-        kit::panel(corner, "Name plate", {{theme::Margin + kSize.x / 2, kTopRowY}, kSize, kit::Surface::Glass}).object();
+        kit::panel(corner, "Name plate", {{theme::Margin + kSize.x / 2, kTopRowY}, kSize, kit::Surface::Glass})
+            .object();
     kit::tappable(plate, kSize, HANDLER(menu, Showprofilepage));
-    scene.avatar =
-        &kit::framedPicture(plate, "Avatar", art::robotPortrait(selectedRobotSlot()), {{-108, 0}, {60, 60}}, theme::Cyan);
+    scene.avatar = &kit::framedPicture(plate, "Avatar", art::robotPortrait(selectedRobotSlot()), {{-108, 0}, {60, 60}},
+                                       theme::Cyan);
     menu.Playername = kit::text(plate, "Playername", "",
                                 {.at = {-66, 14}, .size = {200, 0}, .style = theme::Strong, .align = Align::Left});
     menu.Playerflagimg = kit::picture(plate, "Flag", nullptr, {{-51, -16}, {30, 21}});
@@ -74,8 +75,9 @@ Button& addCampaignCard(gameSelection& menu, Object& cards) {
         .mirrored = true;
 
     kit::label(card, "campaign", {.at = {-212, 76}, .size = {290, 0}, .style = theme::Title, .align = Align::Left});
-    kit::label(card, chapter.key,
-               {.at = {-212, 34}, .size = {270, 0}, .style = theme::Overlay, .align = Align::Left, .color = chapter.color});
+    kit::label(
+        card, chapter.key,
+        {.at = {-212, 34}, .size = {270, 0}, .style = theme::Overlay, .align = Align::Left, .color = chapter.color});
     kit::bar(card, "Progress", {{-92, -2}, {240, 10}}, theme::Amber).fillAmount =
         float(Levelshandler::highestUnlocked() - 1) / Levelshandler::kCampaignLevels;
 
@@ -98,9 +100,9 @@ Tile addTile(Object& cards, const ModeLook& look, Vec2 at, Handler handler) {
     Object& tile = kit::panel(cards, look.key, {at, kTileSize, kit::Surface::Lit, look.color}).object();
     kit::glow(tile, {{56, 16}, {150, 110}}, withAlpha(look.color, 0.35f));
     kit::icon(tile, look.icon, {60, 18}, 68, look.color);
-    Text& label = kit::label(tile, look.key,
-                             {.at = {-100, -38}, .size = {200, 0}, .style = theme::Heading, .align = Align::Left,
-                              .fontSize = 24});
+    Text& label = kit::label(
+        tile, look.key,
+        {.at = {-100, -38}, .size = {200, 0}, .style = theme::Heading, .align = Align::Left, .fontSize = 24});
     return {kit::tappable(tile, kTileSize, std::move(handler)), label};
 }
 
@@ -108,9 +110,9 @@ Tile addTile(Object& cards, const ModeLook& look, Vec2 at, Handler handler) {
 Object& addLock(Object& cards, Mode mode, Vec2 at, Handler handler) {
     Object& lock = kit::group(cards, fmt::format("{} lock", lookOf(mode).key), at);
     kit::icon(lock, "lock", {-86, 36}, 28, theme::Amber);
-    live(kit::text(lock, "Unlock level", "",
-                   {.at = {-100, 4}, .size = {120, 0}, .style = theme::Caption, .align = Align::Left,
-                    .color = theme::Amber}),
+    live(kit::text(
+             lock, "Unlock level", "",
+             {.at = {-100, 4}, .size = {120, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Amber}),
          [mode] { return localised("Level {}", unlockLevel(mode)); });
     kit::tappable(lock, kTileSize, std::move(handler));
     return lock;
@@ -149,10 +151,11 @@ Button& addRobotPlate(gameSelection& menu, Object& edge) {
                    {.at = {-200, 14}, .size = {216, 0}, .style = theme::Strong, .align = Align::Left}),
          [] { return fullNameOfSlot(selectedRobotSlot()); });
     kit::icon(plate, "power", {-190, -16}, 20, theme::Cyan);
-    live(kit::text(plate, "Robot power", "",
-                   {.at = {-174, -16}, .size = {180, 0}, .style = theme::Caption, .align = Align::Left,
-                    .color = theme::Cyan}),
-         [] { return localised("Power {}", Leveldetails::punchPower(healthOfSlot(selectedRobotSlot()))); });
+    live(
+        kit::text(
+            plate, "Robot power", "",
+            {.at = {-174, -16}, .size = {180, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Cyan}),
+        [] { return localised("Power {}", Leveldetails::punchPower(healthOfSlot(selectedRobotSlot()))); });
     return kit::button(plate, "garage", {.at = {120, 0}, .size = {184, 56}, .icon = "wrench"},
                        HANDLER(menu, upgradeBtnClick));
 }

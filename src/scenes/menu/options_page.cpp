@@ -33,9 +33,11 @@ Object& addCredits(Object& canvas) {
     float y = 88;
     for (const Credit& credit : kCredits) {
         Object& row = kit::panel(popup, "Credit", {{0, y}, {816, 56}, kit::Surface::Inset}).object();
-        kit::label(row, credit.key,
-                   {.at = {-388, 0}, .size = {220, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Cyan});
-        kit::text(row, "Names", credit.names, {.at = {-156, 0}, .size = {548, 0}, .align = Align::Left, .fontSize = 20});
+        kit::label(
+            row, credit.key,
+            {.at = {-388, 0}, .size = {220, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Cyan});
+        kit::text(row, "Names", credit.names,
+                  {.at = {-156, 0}, .size = {548, 0}, .align = Align::Left, .fontSize = 20});
         y -= 64;
     }
     popup.hide();
@@ -79,7 +81,8 @@ void addLanguageSection(Object& slider, optionsPage& options) {
     Object& panel = kit::panel(slider, "Language", {{0, -176}, {1016, 216}}).object();
     kit::section(panel, "language", {0, 72}, 960);
     kit::icon(panel, "language", {-396, 8}, 36, theme::Cyan);
-    kit::label(panel, "choose your language", {.at = {-360, 8}, .size = {380, 0}, .style = theme::Strong, .align = Align::Left});
+    kit::label(panel, "choose your language",
+               {.at = {-360, 8}, .size = {380, 0}, .style = theme::Strong, .align = Align::Left});
     options._Languagepanelref = addLanguagePanel(panel, {142, 8});
 }
 
@@ -93,7 +96,8 @@ void addGamePanel(Object& slider, optionsPage& options, Object& confirmation) {
     Object& row = kit::row(panel, "Last row", {0, -64}, 228);
     const bool hasStore = canOpenLink(optionsPage::moreGamesLink());
     if (hasStore) kit::button(row, "more games", {.size = kSize, .icon = "cart"}, HANDLER(options, moreGamesClick));
-    kit::button(row, "reset progress", {.size = {hasStore ? kSize.x : kRowSize.x, kSize.y}, .look = kit::Danger, .icon = "trash"},
+    kit::button(row, "reset progress",
+                {.size = {hasStore ? kSize.x : kRowSize.x, kSize.y}, .look = kit::Danger, .icon = "trash"},
                 {"confirmReset", [&confirmation] {
                      confirmation.show();
                      playPopupSound();
