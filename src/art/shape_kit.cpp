@@ -69,6 +69,8 @@ Placements readFan(const AssetField& fan, Vec3 axis) {
     return turns;
 }
 
+} // namespace
+
 Placements readPlacements(const AssetField& part) {
     Quat rotation = fromEuler(part.vec3("turn", {}));
     if (const auto axis = part.find("axis")) rotation *= readAxis(*axis);
@@ -83,8 +85,6 @@ Placements readPlacements(const AssetField& part) {
     }
     return all;
 }
-
-} // namespace
 
 /// Walks groups and assemblies down to their shapes.
 class ShapeKit::Assembler {

@@ -39,6 +39,9 @@ struct ShapeOptions {
     Weathering weathering;
 };
 
+/// One matrix for each copy that a part's "scale", "axis", "turn", "at", "row", "around" and "mirror" ask for.
+std::vector<Mat4> readPlacements(const AssetField& part);
+
 /// Everything here throws an AssetError at a broken field.
 class ShapeKit {
 public:
