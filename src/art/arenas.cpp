@@ -77,12 +77,13 @@ void prepareStage(Stage stage) {
 PicturePtr arenaPicture(int arena) {
     PicturePtr& picture = arenaPictures[inRange(arena)];
     if (picture) return picture;
-    return picture = stagedPicture(kPictureSize.x, kPictureSize.y, [file = kArenas[inRange(arena)].file](Object& still) {
-        art::readScenery(file, kPictureResolution)(still);
-        Object& eye = still.addChild("Camera", {-2.5f, 1.1f, -5});
-        eye.lookAt({0.5f, 1.6f, 10});
-        eye.add<Camera>().fieldOfView = 46;
-    });
+    return picture =
+               stagedPicture(kPictureSize.x, kPictureSize.y, [file = kArenas[inRange(arena)].file](Object& still) {
+                   art::readScenery(file, kPictureResolution)(still);
+                   Object& eye = still.addChild("Camera", {-2.5f, 1.1f, -5});
+                   eye.lookAt({0.5f, 1.6f, 10});
+                   eye.add<Camera>().fieldOfView = 46;
+               });
 }
 
 std::string arenaName(int arena) {

@@ -46,7 +46,8 @@ const Sheet kArenas("arenas", [](Gallery& gallery) {
 });
 
 const Sheet kViews("arena_views", [](Gallery& gallery) {
-    const Viewpoint views[]{{{5, 0.75f, -8.2f}, {10, 0, 0}}, {{-1, 0.6f, 4}, {2, 170, 0}}, {{-4, 0.3f, -1.5f}, {-4, 72, 0}}};
+    const Viewpoint views[]{
+        {{5, 0.75f, -8.2f}, {10, 0, 0}}, {{-1, 0.6f, 4}, {2, 170, 0}}, {{-4, 0.3f, -1.5f}, {-4, 72, 0}}};
     std::vector<Gallery::Cell> cells;
     for (int arena = 0; arena < kArenaCount; ++arena) {
         for (const Viewpoint& view : views) cells.push_back(fightCell(arena, view, 512));
@@ -61,7 +62,8 @@ const Sheet kStages("stages", [](Gallery& gallery) {
         cells.push_back({stagedPicture(960, 540, [stage](Object& still) {
             buildStage(still, stage);
             addRobot(still, 2 + 15 * int(stage), 0, 160);
-            addCamera(still, {{0, 0.5f, stage == Stage::Title ? -6.5f : -4.6f}, {stage == Stage::Title ? -3 : 4, 0, 0}, 42});
+            addCamera(still,
+                      {{0, 0.5f, stage == Stage::Title ? -6.5f : -4.6f}, {stage == Stage::Title ? -3 : 4, 0, 0}, 42});
         })});
     }
     gallery.saveSheet("stages", 2, cells);

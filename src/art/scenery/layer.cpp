@@ -42,7 +42,8 @@ float distanceToPath(const std::vector<Vec2>& points, bool closed, Vec2 p) {
 
 Rect boundsOf(const std::vector<Vec2>& points, float margin) {
     Rect bounds{Vec2{INFINITY}, Vec2{-INFINITY}};
-    for (const Vec2& point : points) bounds = {glm::min(bounds.min, point - margin), glm::max(bounds.max, point + margin)};
+    for (const Vec2& point : points)
+        bounds = {glm::min(bounds.min, point - margin), glm::max(bounds.max, point + margin)};
     return bounds;
 }
 
@@ -120,9 +121,11 @@ private:
                 const Vec2 q = glm::abs(p - at - half) - half + layer.round;
                 return (q.x > 0 && q.y > 0 ? glm::length(q) : std::max(q.x, q.y)) - layer.round;
             });
-        case Disc: return fill(layer, frame, color, {at - m.z, at + m.z}, [&](Vec2 p) { return glm::distance(p, at) - m.z; });
+        case Disc:
+            return fill(layer, frame, color, {at - m.z, at + m.z}, [&](Vec2 p) { return glm::distance(p, at) - m.z; });
         case Polygon:
-            return fill(layer, frame, color, boundsOf(layer.points, 0), [&](Vec2 p) { return distanceToPath(layer.points, true, p); });
+            return fill(layer, frame, color, boundsOf(layer.points, 0),
+                        [&](Vec2 p) { return distanceToPath(layer.points, true, p); });
         case Line:
             return fill(layer, frame, color, boundsOf(layer.points, layer.width / 2),
                         [&](Vec2 p) { return distanceToPath(layer.points, false, p) - layer.width / 2; });
@@ -167,7 +170,8 @@ private:
                 if (edge <= 0) continue;
                 if (edge < 1) cover *= edge * edge * (3 - 2 * edge);
 
-                Color paint = layer.fade.empty() ? color : color * along(layer.fade, (p.y - bounds.min.y) / bounds.size().y);
+                Color paint =
+                    layer.fade.empty() ? color : color * along(layer.fade, (p.y - bounds.min.y) / bounds.size().y);
                 float light = 1 + layer.grain * speck(index);
                 if (layer.bevel > 0 && depth > -layer.bevel) {
                     light += kBevelContrast * (distance(p - Vec2{0.4f, 0.9f}) - depth);

@@ -54,7 +54,8 @@ void Beams::draw(DrawQueue& queue, const Mat4& world, Color tint) const {
         const Vec3 from = world * Vec4{shaft.from, 1}, to = world * Vec4{shaft.to, 1};
         const auto rung = [&](float share, float strength) {
             const Vec3 centre = glm::mix(from, to, share);
-            return Rung{centre, across(to - from, centre, queue.eye) * (glm::mix(width_.x, width_.y, share) / 2), strength};
+            return Rung{centre, across(to - from, centre, queue.eye) * (glm::mix(width_.x, width_.y, share) / 2),
+                        strength};
         };
         addStrip(mesh, std::array{rung(0, 1), rung(0.15f, 0.68f), rung(0.5f, 0.3f), rung(1, 0)});
     }

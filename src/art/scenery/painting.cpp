@@ -12,9 +12,9 @@ constexpr int kMostCopies = 4096;
 constexpr int kLargestSide = 4096;
 constexpr std::string_view kPaintingFields[]{"size", "wrap", "layers"};
 constexpr std::string_view kLayerFields[]{
-    "rect", "disc",  "polygon", "line", "cracks",  "ridge",  "layers", "use",    "round", "width",
-    "color", "vary", "fade",    "outline", "soft", "bevel",  "clouds", "grain",  "mode",  "at",
-    "scale", "turn", "grid",    "scatter", "around", "jitter", "sizes", "spin",  "chance"};
+    "rect",  "disc", "polygon", "line",    "cracks", "ridge",  "layers", "use",   "round", "width",
+    "color", "vary", "fade",    "outline", "soft",   "bevel",  "clouds", "grain", "mode",  "at",
+    "scale", "turn", "grid",    "scatter", "around", "jitter", "sizes",  "spin",  "chance"};
 
 Vec4 readMeasures(const AssetField& field, std::size_t count) {
     std::vector<float> v = field.numbers(count, count);
@@ -60,7 +60,8 @@ void readPaint(Layer& layer, const AssetField& field) {
     if (const auto colors = field.find("color")) layer.colors = readColors(*colors);
     if (const auto fade = field.find("fade")) layer.fade = readColors(*fade);
     if (const auto clouds = field.find("clouds")) layer.clouds = readMeasures(*clouds, 4);
-    if (const auto mode = field.find("mode")) layer.mode = Layer::Mode(readChoice(*mode, {"over", "add", "inside", "erase"}));
+    if (const auto mode = field.find("mode"))
+        layer.mode = Layer::Mode(readChoice(*mode, {"over", "add", "inside", "erase"}));
     layer.vary = field.number("vary", layer.vary);
     layer.outline = field.number("outline", layer.outline);
     layer.soft = field.number("soft", layer.soft);

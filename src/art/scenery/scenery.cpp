@@ -20,13 +20,16 @@ constexpr float kFinestDetail = 0.25f;
 /// Streams are full, and moving things under way, from the first frame.
 constexpr float kHeadStart = 60;
 
-constexpr std::string_view kFileFields[]{"light", "ambient", "lamps", "paints", "assemblies", "stamps", "pictures", "pieces"};
-constexpr std::string_view kLightFields[]{"key", "rimLeft", "rimRight", "sky", "horizon", "ground", "fog", "fogStart", "fogEnd", "exposure"};
-constexpr std::string_view kPieceFields[]{
-    "shapes", "picture", "tile",  "floor",  "card",   "repeat",   "colors", "band",   "sides",  "arc",   "shading",
-    "blend",  "fogged",  "twoSided", "shadowed", "detail", "color", "halo", "sprite", "streak", "beam",  "width",
-    "emitters", "pieces", "name", "spin",   "swing",  "shift",    "travel", "pulse",  "scroll", "period", "phase",
-    "stagger", "scale",  "axis",  "turn",   "at",     "row",      "around", "about",  "mirror"};
+constexpr std::string_view kFileFields[]{"light",      "ambient", "lamps",    "paints",
+                                         "assemblies", "stamps",  "pictures", "pieces"};
+constexpr std::string_view kLightFields[]{"key",    "rimLeft", "rimRight", "sky",    "horizon",
+                                          "ground", "fog",     "fogStart", "fogEnd", "exposure"};
+constexpr std::string_view kPieceFields[]{"shapes",   "picture",  "tile",   "floor",   "card",   "repeat",  "colors",
+                                          "band",     "sides",    "arc",    "shading", "blend",  "fogged",  "twoSided",
+                                          "shadowed", "detail",   "color",  "halo",    "sprite", "streak",  "beam",
+                                          "width",    "emitters", "pieces", "name",    "spin",   "swing",   "shift",
+                                          "travel",   "pulse",    "scroll", "period",  "phase",  "stagger", "scale",
+                                          "axis",     "turn",     "at",     "row",     "around", "about",   "mirror"};
 
 LightRig readLightRig(const AssetField& field) {
     field.allowOnly(kLightFields);
@@ -67,10 +70,16 @@ Lamplight readLamplight(const AssetField& file) {
 
 std::optional<Movement> readMovement(const AssetField& piece) {
     const auto moves = [&](const char* key) { return piece.has(key); };
-    if (std::ranges::none_of(std::array{"spin", "swing", "shift", "travel", "pulse", "scroll"}, moves)) return std::nullopt;
-    const Movement movement{piece.vec3("spin", {}),   piece.vec3("swing", {}),  piece.vec3("shift", {}),
-                            piece.vec3("travel", {}), piece.number("pulse", 0), piece.vec2("scroll", {}),
-                            piece.number("period", Movement{}.period), piece.number("phase", 0)};
+    if (std::ranges::none_of(std::array{"spin", "swing", "shift", "travel", "pulse", "scroll"}, moves))
+        return std::nullopt;
+    const Movement movement{piece.vec3("spin", {}),
+                            piece.vec3("swing", {}),
+                            piece.vec3("shift", {}),
+                            piece.vec3("travel", {}),
+                            piece.number("pulse", 0),
+                            piece.vec2("scroll", {}),
+                            piece.number("period", Movement{}.period),
+                            piece.number("phase", 0)};
     if (movement.period <= 0) piece["period"].fail("expected a number above 0");
     return movement;
 }
@@ -131,7 +140,8 @@ private:
     Blueprint readGroup(const AssetField& group, const Mat4& toScenery) {
         const std::vector<Mat4> placements = readPlacements(group);
         std::vector<Blueprint> pieces;
-        for (const AssetField& piece : group["pieces"].items()) pieces.push_back(read(piece, toScenery * placements[0]));
+        for (const AssetField& piece : group["pieces"].items())
+            pieces.push_back(read(piece, toScenery * placements[0]));
 
         return [=, name = group.text("name", "Group"), movement = readMovement(group),
                 stagger = group.number("stagger", 0)](Object& parent) {
@@ -154,7 +164,8 @@ private:
                           .doubleSided = piece.flag("twoSided", false),
                           .receivesShadow = piece.flag("shadowed", isFloor),
                           .fogged = piece.flag("fogged", true)};
-        if (const auto shading = piece.find("shading")) material.shading = Shading(readChoice(*shading, {"lit", "matte", "unlit"}));
+        if (const auto shading = piece.find("shading"))
+            material.shading = Shading(readChoice(*shading, {"lit", "matte", "unlit"}));
         if (const auto blend = piece.find("blend")) material.blend = readBlend(*blend);
         if (const auto name = piece.find("picture")) material.texture = picture(*name);
         material.order = piecesRead_ + (material.blend == Blend::Opaque ? kFirstSolidOrder : kFirstSheerOrder);
@@ -170,8 +181,12 @@ private:
     }
 
     Material lightMaterial(const AssetField& piece) const {
-        return {.shading = Shading::Unlit, .blend = Blend::Additive, .color = piece["color"].color(), .doubleSided = true,
-                .fogged = false, .order = kFirstSheerOrder + piecesRead_};
+        return {.shading = Shading::Unlit,
+                .blend = Blend::Additive,
+                .color = piece["color"].color(),
+                .doubleSided = true,
+                .fogged = false,
+                .order = kFirstSheerOrder + piecesRead_};
     }
 
     Blueprint readHalos(const AssetField& piece) const {
@@ -184,16 +199,16 @@ private:
 
     Blueprint readBeams(const AssetField& piece) const {
         std::vector<Beams::Shaft> shafts;
-        for (const Mat4& placement : readPlacements(piece)) shafts.push_back({placement[3], placement * Vec4{piece["beam"].vec3(), 1}});
+        for (const Mat4& placement : readPlacements(piece))
+            shafts.push_back({placement[3], placement * Vec4{piece["beam"].vec3(), 1}});
         return [shafts, width = piece["width"].vec2(), material = lightMaterial(piece)](Object& parent) {
             parent.add<Beams>(shafts, width, material);
         };
     }
 
     Blueprint readStreaks(const AssetField& piece) const {
-        return [lamps = readPlaces(piece), width = piece["streak"].number(), material = lightMaterial(piece)](Object& parent) {
-            parent.add<FloorStreaks>(lamps, width, material);
-        };
+        return [lamps = readPlaces(piece), width = piece["streak"].number(),
+                material = lightMaterial(piece)](Object& parent) { parent.add<FloorStreaks>(lamps, width, material); };
     }
 
     static Blueprint readParticles(const AssetField& piece) {

@@ -44,7 +44,9 @@ Mesh makeCard(Vec2 size, Vec2 repeat, std::span<const Color> colors) {
     for (std::size_t row = 0; row < rows; ++row) {
         const float up = float(row) / float(rows - 1);
         for (const float across : {0.f, 1.f}) {
-            mesh.vertices.push_back({Vec3{size * (Vec2{across, up} - 0.5f), 0}, {0, 0, -1}, uvAt(across, up, repeat),
+            mesh.vertices.push_back({Vec3{size * (Vec2{across, up} - 0.5f), 0},
+                                     {0, 0, -1},
+                                     uvAt(across, up, repeat),
                                      packColor(colors[row % colors.size()])});
         }
     }
@@ -54,15 +56,17 @@ Mesh makeCard(Vec2 size, Vec2 repeat, std::span<const Color> colors) {
 
 Mesh makeBand(std::span<const Vec2> profile, int sides, float arc, Vec2 repeat, std::span<const Color> colors) {
     std::vector<float> lengths{0};
-    for (std::size_t i = 1; i < profile.size(); ++i) lengths.push_back(lengths.back() + glm::distance(profile[i - 1], profile[i]));
+    for (std::size_t i = 1; i < profile.size(); ++i)
+        lengths.push_back(lengths.back() + glm::distance(profile[i - 1], profile[i]));
     Mesh mesh;
     for (std::size_t row = 0; row < profile.size(); ++row) {
         const Vec2 slope = profile[std::min(row + 1, profile.size() - 1)] - profile[row == 0 ? 0 : row - 1];
         for (int side = 0; side <= sides; ++side) {
             const float across = float(side) / float(sides);
             const Quat turn = fromEuler({0, (across - 0.5f) * arc, 0});
-            mesh.vertices.push_back({turn * Vec3{0, profile[row].y, profile[row].x}, turn * glm::normalize(Vec3{0, slope.x, -slope.y}),
-                                     uvAt(across, lengths[row] / lengths.back(), repeat), packColor(colors[row % colors.size()])});
+            mesh.vertices.push_back(
+                {turn * Vec3{0, profile[row].y, profile[row].x}, turn * glm::normalize(Vec3{0, slope.x, -slope.y}),
+                 uvAt(across, lengths[row] / lengths.back(), repeat), packColor(colors[row % colors.size()])});
         }
     }
     stitch(mesh, sides + 1);
@@ -80,7 +84,8 @@ Mesh placeCopies(const Mesh& mesh, std::span<const Mat4> placements) {
             all.vertices.push_back(vertex);
         }
         for (const std::uint32_t index : mesh.indices) all.indices.push_back(first + index);
-        if (glm::determinant(toNormal) < 0) std::reverse(all.indices.end() - std::ssize(mesh.indices), all.indices.end());
+        if (glm::determinant(toNormal) < 0)
+            std::reverse(all.indices.end() - std::ssize(mesh.indices), all.indices.end());
     }
     return all;
 }
@@ -98,13 +103,16 @@ void keepTops(Mesh& mesh) {
 // Whether an edge is halved depends on that edge alone, so neighbours always agree and no cracks open.
 void subdivide(Mesh& mesh, float longestEdge) {
     std::vector<Triangle> waiting;
-    for (std::size_t i = mesh.indices.size(); i >= 3; i -= 3) waiting.push_back({mesh.indices[i - 3], mesh.indices[i - 2], mesh.indices[i - 1]});
+    for (std::size_t i = mesh.indices.size(); i >= 3; i -= 3)
+        waiting.push_back({mesh.indices[i - 3], mesh.indices[i - 2], mesh.indices[i - 1]});
     mesh.indices.clear();
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> middles;
     while (!waiting.empty()) {
         Triangle t = waiting.back();
         waiting.pop_back();
-        const auto length = [&](int edge) { return glm::distance(mesh.vertices[t[edge]].position, mesh.vertices[t[(edge + 1) % 3]].position); };
+        const auto length = [&](int edge) {
+            return glm::distance(mesh.vertices[t[edge]].position, mesh.vertices[t[(edge + 1) % 3]].position);
+        };
         std::ranges::rotate(t, t.begin() + std::ranges::max({0, 1, 2}, {}, length));
         if (!(length(0) > longestEdge)) {
             mesh.indices.insert(mesh.indices.end(), t.begin(), t.end());
