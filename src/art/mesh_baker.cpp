@@ -136,10 +136,10 @@ private:
             open = openness(position, normal);
             const float height = (position.y - survey_.low.y) / std::max(survey_.high.y - survey_.low.y, 1e-4f);
             const float wear = weathering_.wear, stain = speckle(position * 1.7f);
-            color = glm::mix(color, Vec3{glm::dot(color, Vec3{0.4f, 0.5f, 0.2f})}, wear * 0.18f);
-            color = glm::mix(color, Vec3(kRust), wear * stain * stain * (0.65f - 0.4f * height));
+            color = glm::mix(color, Vec3{glm::dot(color, Vec3{0.4f, 0.5f, 0.2f})}, wear * 0.12f);
+            color = glm::mix(color, Vec3(kRust), wear * stain * stain * (0.5f - 0.35f * height));
             color *= (1 - weathering_.gradient * (1 - height)) * glm::mix(0.7f, 1.f, open);
-            paint.gloss *= 1 - wear * 0.45f;
+            paint.gloss *= 1 - wear * 0.3f;
         }
         return {.position = position,
                 .normal = normal,

@@ -9,11 +9,12 @@
 namespace ib::art {
 namespace {
 
+constexpr glm::ivec2 kFigureSize{384, 512};
 constexpr float kFieldOfView = 24;
 /// Facing the camera, and turned towards the picture's right.
-constexpr float kThreeQuarterYaw = 154;
+constexpr float kThreeQuarterYaw = 144;
 
-const LightRig kPortraitLights{.key = {{0.62f, 0.55f, -0.56f}, rgb(0xfff0dc), 2.5f}, .fogStart = 50};
+const LightRig kPortraitLights{.key = {{0.25f, 0.6f, -0.76f}, rgb(0xfff0dc), 2.5f}, .fogStart = 50};
 /// A bright sky over a dark floor gives polished metal something to mirror.
 const LightRig kTrophyLights{.key = {{-0.5f, 0.5f, -0.7f}, rgb(0xfff4e0), 3},
                              .sky = rgb(0xfff4e4),
@@ -53,9 +54,22 @@ void stagePortrait(Object& stage, int slot) {
     photograph(stage, kPortraitLights, face, 0.3f + head * 1.5f, 4);
 }
 
+/// Figures share one scale and one floor line; only a robot too broad for that is drawn smaller.
 void stageFigure(Object& stage, int slot) {
-    standRobot(stage, slot);
-    photograph(stage, kPortraitLights, {0.02f, 1.28f, 0}, 3.f, 2);
+    constexpr float kUsualHeight = 2.95f, kFloorShare = 0.075f, kSideMargin = 1.12f;
+    float left = 0, right = 0;
+    for (const Object* bone : standRobot(stage, slot).bones) {
+        const MeshPtr& mesh = bone->get<MeshView>()->mesh;
+        if (!mesh) continue;
+        const Mat4 toStage = glm::inverse(stage.worldMatrix()) * bone->worldMatrix();
+        for (const Vertex& vertex : mesh->vertices) {
+            const float x = (toStage * Vec4{vertex.position, 1}).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    const float height = std::max(kUsualHeight, (right - left) * kSideMargin * kFigureSize.y / kFigureSize.x);
+    photograph(stage, kPortraitLights, {(left + right) / 2, height * (0.5f - kFloorShare), 0}, height, 2);
 }
 
 /// Trophies are drawn to fill a square 100 across, about its centre.
@@ -87,7 +101,7 @@ PicturePtr robotPortrait(int slot) {
 }
 
 PicturePtr robotFigure(int slot) {
-    return pictureOf(figures, slot, {384, 512}, stageFigure);
+    return pictureOf(figures, slot, kFigureSize, stageFigure);
 }
 
 PicturePtr cupPicture(int tournament) {

@@ -23,7 +23,7 @@ public:
         float diameter;
     };
 
-    Halo(Color glow, float diameter) : Billboard(withAlpha(glow, 0.55f), diameter) {
+    Halo(Color glow, float diameter) : Billboard(withAlpha(glow, 0.45f), diameter) {
         lift = 0.08f;
         pulse = 0.2f;
         pulseRate = 0.6f;
@@ -180,18 +180,19 @@ Color robotAccent(int slot) {
 void poseOnGuard(const RobotBody& body) {
     const Proportions& measures = body.proportions;
     const auto turn = [&](Bone bone, Vec3 degrees) { body.bones[bone]->localRotation = fromEuler(degrees); };
-    turn(Waist, {measures.hunch * 0.4f, 4, 0});
-    turn(Chest, {measures.hunch * 0.6f, 6, 0});
-    turn(Head, {5 - measures.hunch, -8, 0});
+    turn(Pelvis, {0, 24, 0});
+    turn(Waist, {measures.hunch * 0.4f, -6, 0});
+    turn(Chest, {measures.hunch * 0.6f, -4, 0});
+    turn(Head, {6 - measures.hunch, -8, 0});
     turn(ShoulderL, {-6, 0, -5});
-    turn(UpperArmL, {-14, 14, -12});
-    turn(ForearmL, {-104, 0, 0});
+    turn(UpperArmL, {-20, -8, -10});
+    turn(ForearmL, {-108, 0, 0});
     turn(ShoulderR, {0, 0, 5});
-    turn(UpperArmR, {6, 2, 16});
-    turn(ForearmR, {-106, 0, 0});
+    turn(UpperArmR, {12, -16, 18});
+    turn(ForearmR, {-112, 0, 0});
 
     // Both legs bend alike and mirror each other's splay, so that both soles meet the floor.
-    const float bend = 10 + 20 * measures.crouch, splay = 11 * measures.stance;
+    const float bend = 14 + 20 * measures.crouch, splay = 14 * measures.stance;
     for (const auto& [thigh, side] : {std::pair{ThighL, -1.f}, std::pair{ThighR, 1.f}}) {
         const Quat toesOut = fromEuler({0, 14 * side, 0});
         const Quat hip = toesOut * fromEuler({0, 0, splay * side}) * fromEuler({-bend, 0, 0});

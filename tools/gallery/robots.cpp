@@ -10,18 +10,17 @@ namespace {
 
 using namespace art;
 
-constexpr float kFrontYaw = 150, kFightYaw = 100, kBackYaw = 40;
+constexpr float kFrontYaw = 142, kFightYaw = 100, kBackYaw = 40;
 
 /// Under the light of a fight, from about the height of its camera.
 PicturePtr view(int slot, float yaw, int height) {
-    return stagedPicture(height * 3 / 4, height, [=](Object& stage) {
+    return stagedPicture(height * 7 / 8, height, [=](Object& stage) {
         Object& eye = stage.addChild("Camera", {0, 1.75f, -5.6f});
         eye.lookAt({0, 1.28f, 0});
         auto& camera = eye.add<Camera>();
         camera.fieldOfView = 29;
         camera.background = Color{};
         Object& model = stage.addChild("Robot");
-        model.localPosition.x = -0.1f;
         model.localRotation = fromEuler({0, yaw, 0});
         poseOnGuard(buildRobot(model, slot));
     });
@@ -49,7 +48,7 @@ const Sheet kPortraits("portraits",
 const Sheet kSilhouettes("silhouettes", [](Gallery& gallery) {
     std::vector<Gallery::Cell> cells;
     for (int robot = 0; robot < kRobotCount; ++robot) {
-        const PicturePtr armoured = gallery.renderer().develop(view(robot * kModeCount + 1, 135, 420));
+        const PicturePtr armoured = gallery.renderer().develop(view(robot * kModeCount + 1, 118, 420));
         cells.push_back({blackened(armoured), std::string(kRobotNames[robot])});
     }
     gallery.saveSheet("silhouettes", 5, cells, rgb(0x8894a6));
