@@ -57,5 +57,28 @@ TEST_F(DriverTest, WhatItSeesCanBeTouchedAndTypedInto) {
     EXPECT_EQ(obey("see")["texts"].back()["text"], "Zoë B");
 }
 
+TEST_F(DriverTest, TheSameSeedAndInputGiveTheSameFight) {
+    const auto play = [&](std::uint64_t seed) {
+        const TempFolder fresh;
+        options.game.engine.dataFolder = fresh.path();
+        options.game.engine.seed = seed;
+        preset("Showtutorial", "true");
+        start();
+        for (const char* line : {"until titleScene", "scene Theme2", "wait 30", "holdkey Right on"}) obey(line);
+        json run;
+        for (int blow = 0; blow < 30; ++blow) {
+            obey(blow % 3 ? "key D" : "key G");
+            obey("wait 0.5");
+            run.push_back(obey("fight"));
+        }
+        EXPECT_NE(run.front()["health"], run.back()["health"]);
+        driver.reset();
+        return run;
+    };
+    const json first = play(5);
+    EXPECT_EQ(play(5), first);
+    EXPECT_NE(play(6), first);
+}
+
 } // namespace
 } // namespace ib::test
