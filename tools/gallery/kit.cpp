@@ -3,6 +3,7 @@
 #include "art/icons.h"
 #include "gallery/gallery.h"
 #include "platform/engine.h"
+#include "platform/graphics/camera.h"
 
 namespace ib::tools {
 namespace {
@@ -68,6 +69,14 @@ void addPads(Object& page) {
     kit::padButton(pads, "Special", "special", {.color = theme::Violet, .key = Key::Digit3});
 }
 
+void addLiveView(Object& page) {
+    Object& stage = world().add("Stage");
+    Object& word = stage.addChild("Word", {0, 0, 1});
+    word.rotate({0, 35, 0});
+    word.add<Text3D>().text = "3D TEXT";
+    kit::liveView(page, "View", stage.add<Camera>(), {{-548, -284}, {160, 120}});
+}
+
 void addPopup(Object& canvas) {
     Object& popup = kit::popup(canvas, "Popup", "DAILY REWARD", {{640, 480}});
     kit::closeButton(popup, {});
@@ -90,6 +99,7 @@ const Sheet kKit("kit", [](Gallery& gallery) {
     addInputs(canvas);
     addValues(canvas);
     addPads(canvas);
+    addLiveView(canvas);
     Engine::current().runFrame(0.2f);
     gallery.save("kit_page", gallery.shoot(1280, 720));
 

@@ -1,4 +1,4 @@
-// The driver's text protocol: one command a line, and one line of JSON in answer. docs/DESIGN.md lists the commands.
+// The driver's text protocol: one command a line, and one line of JSON in answer. docs/driver.md lists the commands.
 #pragma once
 
 #include <string>
