@@ -64,7 +64,10 @@ TEST_F(DriverTest, TheSameSeedAndInputGiveTheSameFight) {
         options.game.engine.seed = seed;
         preset("Showtutorial", "true");
         start();
-        for (const char* line : {"until titleScene", "scene Theme2", "wait 30", "holdkey Right on"}) obey(line);
+        for (const char* line : {"until titleScene", "scene gameSelection", "wait 2", "tap Campain_Click",
+                                 "until Level1", "wait 2", "tap Level1", "wait 1", "tap GotoUpgrade",
+                                 "until Gotoingame", "wait 2", "tap Gotoingame", "until Heavy", "holdkey Right on"})
+            obey(line);
         json run;
         for (int blow = 0; blow < 30; ++blow) {
             obey(blow % 3 ? "key D" : "key G");
