@@ -46,7 +46,8 @@ public:
     static std::string databaseURL();
 
     static void PostUser(const User& user, const std::string& userId, PostUserCallback callback = {});
-    static void GetUser(const std::string& userId, GetUserCallback callback);
+    /// `missing` runs in place of the callback when the database says that there is no such record.
+    static void GetUser(const std::string& userId, GetUserCallback callback, std::function<void()> missing = {});
     static void GetUsers(GetUsersCallback callback);
     static void PostWinner(const winner& record, const std::string& key, PostUserCallback callback = {});
     static void GetWinners(GetWinnersCallback callback);

@@ -1,15 +1,28 @@
-// The player's own online record, and how it follows the save record.
+// The player's own online record, and how it and the save record follow each other.
 #pragma once
+
+#include "platform/core/per_run.h"
+#include "platform/core/signal.h"
 
 #include <optional>
 #include <string>
 
 namespace ib {
 
+/// Raised after a sign-in or sign-out, and when the save record has taken over from the online record.
+inline Signal<>& accountChanged = perRun<Signal<>>();
+
 /// The key of the player's record; none unless an e-mail account is signed in.
 std::optional<std::string> signedInUid();
 
 /// Posts the save record's name, e-mail, coins and avatar. Does nothing unless an e-mail account is signed in.
 void postOwnRecord();
+
+/// Whose avatar stays when both records have one.
+enum class KeepAvatar { Online, Local };
+
+/// Copies the online name, avatar and, if higher, score into the save record, so that the next post loses nothing
+/// that was won on another device. `then` runs once that is done, or when there is no online record.
+void takeOverOwnRecord(KeepAvatar keep, std::function<void()> then = {});
 
 } // namespace ib

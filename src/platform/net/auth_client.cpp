@@ -15,9 +15,8 @@ using Status = AuthResult::Status;
 
 constexpr int kUnauthorized = 401;
 
-/// In a folder of its own, which only the owner can enter.
 std::filesystem::path signInFile() {
-    return dataFolder() / "private" / "sign-in.json";
+    return dataFolder() / "sign-in.json";
 }
 
 /// A token is shown only to the server that issued it.
@@ -27,9 +26,6 @@ std::string storedToken() {
 }
 
 void storeToken(const std::string& token) {
-    std::error_code ignored; // Writing the file reports what is wrong.
-    std::filesystem::create_directory(signInFile().parent_path(), ignored);
-    std::filesystem::permissions(signInFile().parent_path(), std::filesystem::perms::owner_all, ignored);
     replaceFile(signInFile(), json{{"server", serverUrl("/")}, {"token", token}}.dump());
 }
 

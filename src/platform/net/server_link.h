@@ -11,6 +11,9 @@ namespace ib {
 struct ServerError {
     int status = 0; ///< The HTTP status; 0 when no answer came.
     std::string message;
+
+    /// The server has read the request and will not have it.
+    bool isRefusal() const { return status / 100 == 4; }
 };
 
 using OnServerError = std::function<void(const ServerError&)>;

@@ -135,6 +135,12 @@ std::string WebResponse::header(std::string_view lowerCaseName) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
+std::optional<std::chrono::sys_seconds> WebResponse::date() const {
+    const std::time_t seconds = curl_getdate(header("date").c_str(), nullptr);
+    if (seconds < 0) return std::nullopt;
+    return std::chrono::sys_seconds(std::chrono::seconds(seconds));
+}
+
 Web::Web() : worker_(std::make_unique<Worker>()), delivery_(Engine::current().atFrameStart([this] { deliver(); })) {}
 
 Web::~Web() = default;

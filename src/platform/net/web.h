@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ib {
@@ -21,6 +22,8 @@ struct WebResponse {
     bool ok() const { return error.empty(); }
     /// Empty when absent.
     std::string header(std::string_view lowerCaseName) const;
+    /// What the Date header names.
+    std::optional<std::chrono::sys_seconds> date() const;
 };
 
 using WebCallback = std::function<void(const WebResponse&)>;

@@ -1,0 +1,67 @@
+#include "accounts/gallery.h"
+
+#include "platform/core/log.h"
+#include "platform/device/analytics.h"
+#include "platform/device/links.h"
+#include "platform/ui/image.h"
+#include "services/game_configs.h"
+#include "shell/menu_audio.h"
+
+namespace ib {
+
+void Gallerypopup::shown() {
+    if (gameConfigs::mee) Shownow = gameConfigs::mee->Gallerypagestatus == "true";
+    if (!Shownow) object().hide();
+}
+
+void Gallerypopup::OpenGallerpage() {
+    if (Gallerypage::Obj) {
+        Gallerypage::Obj->Openpage();
+        trackEvent("Gameselection", "Gallerypageclicked");
+    }
+    playClick();
+}
+
+void Gallerypopup::Gallerybuttonclicked() {
+    log::debug("clikced on gallery...");
+}
+
+void Gallerypage::created() {
+    Obj = this;
+    fillThumbnails();
+    object().hide();
+}
+
+void Gallerypage::fillThumbnails() {
+    if (!gameConfigs::mee || gameConfigs::mee->Alldownloadimages.empty()) return;
+    _Allimages = gameConfigs::mee->Alldownloadimages;
+    for (std::size_t i = 0; i < std::min(_Allimages.size(), _Allimagesthumbnails.size()); ++i) {
+        if (_Allimages[i]) _Allimagesthumbnails[i]->picture = _Allimages[i];
+    }
+}
+
+void Gallerypage::Openpage() {
+    fillThumbnails();
+    object().show();
+}
+
+void Gallerypage::Selectimagenow(int number) {
+    if (number < 1 || number > std::ssize(_Allimages)) return;
+    Showimge->picture = _Allimages[number - 1];
+    Indexvalue = number;
+    log::debug("Clicked on showimage");
+    Imageset->show();
+    Downloadbtn->setShown(canOpenLink(link()));
+}
+
+std::string Gallerypage::link() const {
+    if (!gameConfigs::mee) return {};
+    const auto& links = gameConfigs::mee->Allgalleryimagelinks;
+    return Indexvalue >= 1 && Indexvalue <= std::ssize(links) ? links[Indexvalue - 1] : std::string();
+}
+
+void Gallerypage::Saveimagenow() {
+    if (!link().empty()) openLink(link());
+}
+
+} // namespace ib
