@@ -15,6 +15,7 @@ void Gallerypopup::shown() {
 }
 
 void Gallerypopup::OpenGallerpage() {
+    Gallerybuttonclicked();
     if (Gallerypage::Obj) {
         Gallerypage::Obj->Openpage();
         trackEvent("Gameselection", "Gallerypageclicked");
