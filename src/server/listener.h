@@ -1,0 +1,24 @@
+// Listener: the TCP socket, bound before anything else starts so that its port is known.
+#pragma once
+
+#include <string>
+
+namespace ib::server {
+
+class Listener {
+public:
+    /// Port 0 picks a free one. Throws when the address cannot be had.
+    Listener(const std::string& address, int port);
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    int socket() const { return socket_; }
+    int port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
+
+} // namespace ib::server
