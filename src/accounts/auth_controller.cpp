@@ -49,7 +49,8 @@ void AuthController::created() {
     ToggleRememberMe_Click();
     if (toggleRememberMe->isOn()) txtSignInEmail->setText(prefs().getText(kEmailKey));
     accountChanged.subscribe(*this, [this] {
-        if (signedInUid() && auth->currentUser()->photoUrl.empty()) showAvatar(SaveData::Instance.avatarPicPath, {Avata});
+        if (signedInUid() && auth->currentUser()->photoUrl.empty())
+            showAvatar(SaveData::Instance.avatarPicPath, {Avata});
     });
 }
 
@@ -194,9 +195,9 @@ void AuthController::LoadImage(const std::string& address) {
     WriteLog("Loading Image", __func__);
     web().getPicture(address, whileAlive([this](PicturePtr picture) {
                          if (!picture) return;
-                         WriteLog(fmt::format("Get Image success, width = {}, height = {}", picture->width,
-                                              picture->height),
-                                  "LoadImage");
+                         WriteLog(
+                             fmt::format("Get Image success, width = {}, height = {}", picture->width, picture->height),
+                             "LoadImage");
                          Avata->picture = std::move(picture);
                      }));
 }

@@ -70,10 +70,10 @@ void LoadUrlImage::firstFrame() {
     const std::string stored = SaveData::Instance.dpUrl;
     if (!uid || stored.empty()) return;
     DatabaseHandler::GetUser(*uid, whileAlive([this, stored](const User& online) {
-                                 // Unless another was picked meanwhile.
-                                 if (SaveData::Instance.dpUrl != stored) return;
-                                 showAvatar(online.dpUrl, {profileAvatar, mainAvatar});
-                             }));
+        // Unless another was picked meanwhile.
+        if (SaveData::Instance.dpUrl != stored) return;
+        showAvatar(online.dpUrl, {profileAvatar, mainAvatar});
+    }));
 }
 
 void LoadUrlImage::showStored() {

@@ -76,8 +76,8 @@ void leaderbordScript::ArrangeData(std::function<void()> then) {
 void leaderbordScript::SetupOWnData() {
     if (const auto uid = signedInUid()) {
         DatabaseHandler::GetUser(*uid, whileAlive([this, uid](const User& record) {
-                                     if (signedInUid() == uid) showOwnRecord(record);
-                                 }));
+            if (signedInUid() == uid) showOwnRecord(record);
+        }));
         currentposforUser->text = std::to_string(ranking_.rankOf(SaveData::Instance.email));
     }
     insertDataIntoLeaderBoard();
@@ -138,7 +138,8 @@ void leaderbordScript::GenerateWinner() {
         write("name", record.Name);
         write("score", record.candies);
         write("date", record.dates);
-        if (record.position >= 1 && record.position <= std::ssize(kPrizes)) write("prize", kPrizes[record.position - 1]);
+        if (record.position >= 1 && record.position <= std::ssize(kPrizes))
+            write("prize", kPrizes[record.position - 1]);
         WinnerRows.push_back(row);
     }
 }

@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "art/arenas.h"
+#include "scenes/accounts/name_entry_scene.h"
 #include "scenes/arena/arena_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"
@@ -26,6 +27,7 @@ void defineScenes() {
     scenes().define(kFirstScene, firstScene());
     define(kSplashScene, splashScene());
     define(Scenenames::Title, titleScene());
+    define(Scenenames::NameEntry, nameEntryScene());
     for (int arena = 0; arena < kArenaCount; ++arena) define(Scenenames::arena(arena + 1), arenaScene(arena));
     define(Scenenames::Menupage, menuScene());
     define(Scenenames::Levelselection, mapScene());

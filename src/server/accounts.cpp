@@ -137,7 +137,8 @@ json Accounts::openSession(const std::string& uid) {
 }
 
 std::string Accounts::emailOf(const std::string& uid) {
-    if (auto address = store_.lookUp("SELECT email FROM accounts WHERE uid = ? AND email NOT NULL", uid)) return *address;
+    if (auto address = store_.lookUp("SELECT email FROM accounts WHERE uid = ? AND email NOT NULL", uid))
+        return *address;
     throw Refusal(Status::Forbidden, "This account has no e-mail address.");
 }
 
@@ -281,7 +282,8 @@ json Accounts::signInByPhone(const Request& request, const json& body) {
     return store_.with([&](sqlite::Database& database) {
         const auto owner = store_.ownerOf(kPhoneCode, token);
         if (owner) guessesByVerification_.admit(token);
-        if (!owner || !owner->ends_with(proof)) throw Refusal(Status::Unauthorized, "The code is wrong or has expired.");
+        if (!owner || !owner->ends_with(proof))
+            throw Refusal(Status::Unauthorized, "The code is wrong or has expired.");
         store_.redeem(kPhoneCode, token);
         const std::string number = owner->substr(0, owner->find(' '));
         database.run("INSERT OR IGNORE INTO accounts (uid, phone) VALUES (?, ?)", randomHex(kUidBytes), number);

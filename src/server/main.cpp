@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     auto* certificate = app.add_option("--tls-cert", certificateFile, "PEM; games need https beyond this machine");
     certificate->needs(app.add_option("--tls-key", keyFile, "PEM")->needs(certificate));
     app.add_option("--public-url", options.publicUrl, "What mailed links start with, when not the listening address");
-    app.add_option("--smtp", options.smtp.url, "smtp://HOST:PORT or smtps://HOST:PORT; without it mail goes to the outbox");
+    app.add_option("--smtp", options.smtp.url,
+                   "smtp://HOST:PORT or smtps://HOST:PORT; without it mail goes to the outbox");
     app.add_option("--mail-from", options.smtp.sender, "The sender's address")->capture_default_str();
     app.add_option("--smtp-user", options.smtp.user, "Its password is read from IRONBOUT_SMTP_PASSWORD");
     app.add_option("--clock", clockStart, "Starts the server's clock at this UTC time, like 2027-01-03T10:00:00");

@@ -50,7 +50,9 @@ std::string keyOf(const Request& request) {
     std::string key = request.path.substr(request.path.rfind('/') + 1);
     if (!key.ends_with(kSuffix)) throw Refusal(Status::NotFound, "No such path");
     key.resize(key.size() - kSuffix.size());
-    const auto forbidden = [](unsigned char c) { return c < 0x20 || std::string_view(".$#[]").find(c) != std::string::npos; };
+    const auto forbidden = [](unsigned char c) {
+        return c < 0x20 || std::string_view(".$#[]").find(c) != std::string::npos;
+    };
     if (key.empty() || characterCount(key) > kLongestText || std::ranges::any_of(key, forbidden)) {
         throw Refusal(Status::BadRequest, "The key is not valid");
     }
@@ -94,7 +96,8 @@ Response Records::putUser(const Request& request) {
     if (uid != keyOf(request)) throw Refusal(Status::Forbidden, "The record is another account's");
     const json record = request.object();
     const std::string avatar = textOf(record, "dpUrl", wire::kLargestRequest);
-    if (!avatar.empty() && !isSoundAvatar(avatar)) throw Refusal(Status::BadRequest, "The avatar is no small, plain PNG");
+    if (!avatar.empty() && !isSoundAvatar(avatar))
+        throw Refusal(Status::BadRequest, "The avatar is no small, plain PNG");
     store_.run("INSERT INTO users (uid, name, email, score, avatar) VALUES (?1, ?2, ?3, ?4, ?5)"
                " ON CONFLICT (uid) DO UPDATE SET name = ?2, email = ?3, score = ?4, avatar = ?5",
                uid, textOf(record, "Name", kLongestName), textOf(record, "EmailID", kLongestText),

@@ -23,7 +23,8 @@ fs::path databaseIn(const fs::path& folder) {
 Server::Server(const ServerOptions& options)
     : listener_(options.address, options.port), url_(urlOf(options, port())),
       store_(databaseIn(options.dataFolder), clock_), post_(options.dataFolder / "outbox", options.smtp),
-      players_(store_, router_), accounts_(store_, post_, router_, options.publicUrl.empty() ? url_ : options.publicUrl),
+      players_(store_, router_),
+      accounts_(store_, post_, router_, options.publicUrl.empty() ? url_ : options.publicUrl),
       records_(store_, accounts_, router_) {
     if (options.clockStart) clock_.set(*options.clockStart);
     for (const std::string_view path : {wire::kPing, wire::kDatabase}) {

@@ -52,7 +52,8 @@ std::optional<std::string> Store::redeem(const TokenKind& kind, std::string_view
 }
 
 void Store::revokeAll(const TokenKind& kind, const std::string& owner, std::string_view sparedToken) {
-    run("DELETE FROM tokens WHERE purpose = ? AND owner = ? AND hash != ?", kind.purpose, owner, quickHash(sparedToken));
+    run("DELETE FROM tokens WHERE purpose = ? AND owner = ? AND hash != ?", kind.purpose, owner,
+        quickHash(sparedToken));
 }
 
 } // namespace ib::server

@@ -2,8 +2,8 @@
 // the ad actions of the pages that report to it.
 #pragma once
 
-#include "platform/core/object.h"
 #include "platform/core/per_run.h"
+#include "platform/graphics/picture.h"
 
 namespace pugi {
 class xml_document;
@@ -37,6 +37,9 @@ public:
     Ref<Object> newExitObjectU5;
     Ref<Object> AsyncLoaderObj;
     Ref<Object> updatePopup;
+    /// Pictures that take the place of the gallery's own, and a link for each of the gallery's pictures.
+    std::vector<PicturePtr> Alldownloadimages;
+    std::vector<std::string> Allgalleryimagelinks;
     static inline std::string& gamePackageID = perRun<std::string>();
     static inline bool& ForMobile = perRun(true);
 

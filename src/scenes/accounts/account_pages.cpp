@@ -20,7 +20,8 @@ Object& addAccountLabel(Object& spot, AccountPage& page) {
     label.theTime =
         kit::iconButton(label.object(), "user", {.caption = "account", .name = "Account"}, HANDLER(page, openAccount))
             .object();
-    kit::icon(kit::disc(*label.theTime, "SignedIn", {22, 22}, 22, theme::Green).object(), "check", {}, 14, theme::Night);
+    kit::icon(kit::disc(*label.theTime, "SignedIn", {22, 22}, 22, theme::Green).object(), "check", {}, 14,
+              theme::Night);
     return label.object();
 }
 

@@ -54,9 +54,9 @@ void addLargeView(Object& canvas, Gallerypage& page) {
     kit::dim(view, 0.9f);
     page.Showimge = kit::framedPicture(view, "Showimge", nullptr, {{0, 0}, {1024, 576}}, theme::Cyan);
     kit::iconButton(view, "close", {.at = {564, 260}, .size = 56}, HANDLER(page, Closeimageset));
-    page.Downloadbtn =
-        kit::iconButton(view, "link", {.at = {564, -260}, .size = 56, .look = kit::Primary}, HANDLER(page, Saveimagenow))
-            .object();
+    page.Downloadbtn = kit::iconButton(view, "link", {.at = {564, -260}, .size = 56, .look = kit::Primary},
+                                       HANDLER(page, Saveimagenow))
+                           .object();
 }
 
 } // namespace
@@ -74,8 +74,9 @@ void addGallery(Object& spot) {
     for (int i = 0; i < kArenaCount; ++i) {
         Image& thumbnail = kit::framedPicture(grid, fmt::format("Picture{}", i + 1), posters()[i], {{}, kThumbnail});
         Object& frame = *thumbnail.object().parent();
-        kit::label(frame, arenaName(i),
-                   {.at = {-146, -68}, .size = {292, 0}, .style = theme::Overlay, .align = Align::Left, .fontSize = 18});
+        kit::label(
+            frame, arenaName(i),
+            {.at = {-146, -68}, .size = {292, 0}, .style = theme::Overlay, .align = Align::Left, .fontSize = 18});
         kit::tappable(frame, kThumbnail, HANDLER_WITH(page, Selectimagenow, i + 1));
         page._Allimagesthumbnails.push_back(thumbnail);
     }

@@ -26,10 +26,11 @@ RankRow addRankRow(Object& card, const kit::PanelOptions& plate) {
     Object& row = kit::panel(card, "Row", plate).object();
     const float avatarSide = plate.size.y - 8;
     kit::icon(row, "coins", {292, 0}, 28);
-    return {row, kit::text(row, "Rank", "-", {.at = {-278, 0}, .size = {72, 0}, .style = theme::Strong}),
-            kit::text(row, "Name", "", {.at = {-168, 0}, .size = {300, 0}, .style = theme::Strong, .align = Align::Left}),
-            kit::text(row, "Score", "-", {.at = {268, 0}, .size = {128, 0}, .style = theme::Strong, .align = Align::Right}),
-            kit::framedPicture(row, "Avatar", art::robotPortrait(kFirstSelectedSlot), {{-210, 0}, Vec2(avatarSide)})};
+    return {
+        row, kit::text(row, "Rank", "-", {.at = {-278, 0}, .size = {72, 0}, .style = theme::Strong}),
+        kit::text(row, "Name", "", {.at = {-168, 0}, .size = {300, 0}, .style = theme::Strong, .align = Align::Left}),
+        kit::text(row, "Score", "-", {.at = {268, 0}, .size = {128, 0}, .style = theme::Strong, .align = Align::Right}),
+        kit::framedPicture(row, "Avatar", art::robotPortrait(kFirstSelectedSlot), {{-210, 0}, Vec2(avatarSide)})};
 }
 
 Object& addNotice(Object& card, std::string_view icon, std::string key, float y) {
@@ -76,15 +77,16 @@ void addWinners(leaderbordScript& page) {
                    {.at = {0, 190}, .size = {kWinnerRow.x, 84}, .surface = kit::Surface::Lit, .accent = theme::Amber})
             .object();
     kit::icon(clock, "clock", {-186, 0}, 40, theme::Amber);
-    kit::label(clock, "the week ends in",
-               {.at = {-150, 18}, .size = {360, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Amber});
+    kit::label(
+        clock, "the week ends in",
+        {.at = {-150, 18}, .size = {360, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Amber});
     // It runs while the page is closed too, so that opening the menu on a Sunday is enough to crown the winners.
-    world().add("WeeklyWinners").add<DailyReward>().TimeLeft =
-        kit::text(clock, "TimeLeft", "", {.at = {-150, -12}, .size = {364, 0}, .style = theme::Strong, .align = Align::Left});
+    world().add("WeeklyWinners").add<DailyReward>().TimeLeft = kit::text(
+        clock, "TimeLeft", "", {.at = {-150, -12}, .size = {364, 0}, .style = theme::Strong, .align = Align::Left});
 
-    page.WinnerParent = kit::scrollList(card, "WinnerList", {{0, -64}, {kWinnerRow.x + 16, 400}},
-                                        {kWinnerRow.x + 16, kWinnerRow.y + 8})
-                            .content;
+    page.WinnerParent =
+        kit::scrollList(card, "WinnerList", {{0, -64}, {kWinnerRow.x + 16, 400}}, {kWinnerRow.x + 16, kWinnerRow.y + 8})
+            .content;
     page.WinnerRow = buildWinnerRow;
     page.noWinnersNotice = addNotice(card, "crown", "the best three are crowned every sunday.", -56);
 }
@@ -93,7 +95,8 @@ void addWinners(leaderbordScript& page) {
 
 LeaderboardParts addLeaderboard(Object& spot, AccountPage& account) {
     auto& page = kit::page(addCanvas("LeaderboardCanvas", kProfileOrder), "Leaderboard").add<leaderbordScript>();
-    for (int robot = 0; robot < kRobotCount; ++robot) page.randomAvatars.push_back(art::robotPortrait(slotOf(robot, 1)));
+    for (int robot = 0; robot < kRobotCount; ++robot)
+        page.randomAvatars.push_back(art::robotPortrait(slotOf(robot, 1)));
     kit::backdrop(page.object(), theme::Amber);
     const kit::Header header = kit::header(page.object(), "leaderboard", HANDLER(page, Close));
     kit::iconButton(header.right, "home", {.at = {-28, 0}, .size = 56}, HANDLER(page, gotomain));
@@ -113,8 +116,9 @@ LeaderboardParts addLeaderboard(Object& spot, AccountPage& account) {
     page.usernameforCurrentUSer = own.name;
     page.CandiesForCurrentUser = own.score;
     page.myPic = own.avatar;
-    Button& signUp = kit::button(card, "sign in to be ranked", {.at = {0, -232}, .size = {kRankRow.x, 64}, .look = kit::Primary},
-                                 HANDLER(account, openAccount));
+    Button& signUp =
+        kit::button(card, "sign in to be ranked", {.at = {0, -232}, .size = {kRankRow.x, 64}, .look = kit::Primary},
+                    HANDLER(account, openAccount));
     page.loginbutton = signUp.object();
 
     addWinners(page);

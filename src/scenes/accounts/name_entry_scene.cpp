@@ -73,9 +73,10 @@ void addCountryPage(Object& canvas) {
     Object& choice = kit::group(card, "Charset");
     page.Charset = choice;
     kit::label(choice, "which flag do you fight under?", {.at = {0, 168}, .size = {kInnerWidth, 0}});
-    kit::glow(choice, {{0, 44}, {460, 320}}, theme::Cyan * Color{1, 1, 1, 0.3f});
+    kit::glow(choice, {{0, 44}, {460, 320}}, withAlpha(theme::Cyan, 0.3f));
     page.chosenFlag = kit::picture(choice, "ChosenFlag", nullptr, {{0, 44}, {200, 140}});
-    page.chosenName = kit::text(choice, "ChosenName", "", {.at = {0, -62}, .size = {kInnerWidth, 0}, .style = theme::Heading});
+    page.chosenName =
+        kit::text(choice, "ChosenName", "", {.at = {0, -62}, .size = {kInnerWidth, 0}, .style = theme::Heading});
     kit::button(choice, "change country", {.at = {0, -132}, .size = {320, 56}, .icon = "globe"},
                 HANDLER(page, Showcountryselectionnow));
 
@@ -112,7 +113,8 @@ void addNamePage(Object& canvas) {
     page.connectingTxt = kit::text(status.object(), "connectingTxt", "",
                                    {.size = {460, 60}, .style = theme::Strong, .color = theme::Amber, .fontSize = 20});
 
-    kit::button(card, "back", {.at = {-188, kButtonsY}, .size = {200, 64}, .icon = "back"}, HANDLER(page, backBtnClick));
+    kit::button(card, "back", {.at = {-188, kButtonsY}, .size = {200, 64}, .icon = "back"},
+                HANDLER(page, backBtnClick));
     page.nextBtn = kit::button(card, "next", {.at = {112, kButtonsY}, .size = {352, 64}, .look = kit::Primary},
                                HANDLER(page, nextBtnClick));
 
@@ -131,7 +133,6 @@ void addNamePage(Object& canvas) {
 }
 
 void buildScene() {
-    addBackendConnection();
     addStage();
     world().add("Social").add<FBLoginScreen>();
     Object& canvas = addCanvas("Canvas");
@@ -150,7 +151,6 @@ SceneDefinition nameEntryScene() {
 }
 
 void addBackendConnection() {
-    if (playfab_obj::mee) return;
     Object& connection = world().add("BackendConnection");
     connection.add<playfab_obj>();
     connection.add<MemoryGui>();

@@ -7,7 +7,7 @@ namespace ib {
 
 SceneDefinition nameEntryScene();
 
-/// The kept objects of the backend login and of online play; for the first scene. A second call adds nothing.
+/// The kept objects of the backend login and of online play; for the first scene.
 void addBackendConnection();
 
 } // namespace ib

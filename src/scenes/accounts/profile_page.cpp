@@ -41,7 +41,7 @@ void addRobotView(Profilepage& page) {
         page._Allcharpos[robot] = {0, -1.35f, kViewHalfHeight / std::tan(halfAngle)};
     }
 
-    kit::glow(page.object(), {{kRobotX, 30}, {560, 560}}, theme::Cyan * Color{1, 1, 1, 0.35f});
+    kit::glow(page.object(), {{kRobotX, 30}, {560, 560}}, withAlpha(theme::Cyan, 0.35f));
     kit::liveView(page.object(), "RobotView", *page._camobj, {{kRobotX, 24}, {496, 496}});
 }
 
@@ -61,14 +61,17 @@ struct Tile {
 Tile addTile(Object& card, std::string key, std::string_view icon, Color color, Vec2 at) {
     Object& tile = kit::panel(card, "Tile", {.at = at, .size = {328, 80}, .surface = kit::Surface::Inset}).object();
     kit::icon(tile, icon, {-122, 0}, 44, color);
-    kit::label(tile, std::move(key), {.at = {-84, 20}, .size = {236, 0}, .style = theme::Caption, .align = Align::Left});
-    return {kit::text(tile, "Value", "", {.at = {-84, -12}, .size = {88, 0}, .style = theme::Number, .align = Align::Left}),
-            tile};
+    kit::label(tile, std::move(key),
+               {.at = {-84, 20}, .size = {236, 0}, .style = theme::Caption, .align = Align::Left});
+    return {
+        kit::text(tile, "Value", "", {.at = {-84, -12}, .size = {88, 0}, .style = theme::Number, .align = Align::Left}),
+        tile};
 }
 
 Text& addWins(const Tile& tile) {
-    return kit::text(tile.object, "Won", "",
-                     {.at = {152, -12}, .size = {148, 0}, .align = Align::Right, .color = theme::Green, .fontSize = 18});
+    return kit::text(
+        tile.object, "Won", "",
+        {.at = {152, -12}, .size = {148, 0}, .align = Align::Right, .color = theme::Green, .fontSize = 18});
 }
 
 void addRecord(Object& card, Profilepage& page) {
@@ -86,7 +89,7 @@ void addBadges(Object& card, Profilepage& page) {
     kit::section(card, "campaign badges", {0, -104}, kInnerWidth);
     Object& shelf = kit::row(card, "Badges", {0, -180}, 112);
     for (int badge = 0; badge <= Profilepage::kBadgeRules.back().badge; ++badge) {
-        Image& picture = kit::picture(shelf, "Badge", art::badgePicture(badge + 3), {{}, {96, 96}});
+        Image& picture = kit::picture(shelf, "Badge", art::badgePicture(badge), {{}, {96, 96}});
         page._Allbadges.push_back(picture);
         // One that nothing lights would only tease.
         const auto rule = std::ranges::find(Profilepage::kBadgeRules, badge, &Profilepage::BadgeRule::badge);
@@ -118,15 +121,15 @@ ProfileParts addProfilePage(AccountPage& account) {
 
     page.Detailsset = kit::group(page.object(), "Detailsset", {Profilepage::kClosedX, 0});
     Object& card = kit::panel(*page.Detailsset, "Card", {.at = {240, -40}, .size = {736, 560}}).object();
-    Image& avatar =
-        kit::framedPicture(card, "Avatar", art::robotPortrait(selectedRobotSlot()), {{-276, 192}, {120, 120}}, theme::Cyan);
+    Image& avatar = kit::framedPicture(card, "Avatar", art::robotPortrait(selectedRobotSlot()),
+                                       {{-276, 192}, {120, 120}}, theme::Cyan);
     Object& frame = *avatar.object().parent();
     kit::icon(kit::disc(frame, "Change", {48, -48}, 40, theme::Cyan).object(), "camera", {}, 24, theme::Night);
     Button& changeAvatar = kit::tappable(frame, {128, 128}, {});
 
     page.Playerflag = kit::picture(card, "Playerflag", nullptr, {{-164, 226}, {52, 36}});
-    page._Alltexts[Profilepage::Name] =
-        kit::text(card, "Name", "", {.at = {-124, 226}, .size = {330, 0}, .style = theme::Heading, .align = Align::Left});
+    page._Alltexts[Profilepage::Name] = kit::text(
+        card, "Name", "", {.at = {-124, 226}, .size = {330, 0}, .style = theme::Heading, .align = Align::Left});
     page.EMail = kit::text(card, "EMail", "",
                            {.at = {-190, 168}, .size = {396, 0}, .align = Align::Left, .color = theme::Muted});
     Button& signIn = kit::button(card, "sign in", {.at = {-70, 162}, .size = {240, 56}, .look = kit::Primary},
@@ -134,7 +137,8 @@ ProfileParts addProfilePage(AccountPage& account) {
     page.loginbtn = signIn.object();
 
     Object& level =
-        kit::panel(card, "Level", {.at = {280, 192}, .size = {112, 120}, .surface = kit::Surface::Lit, .accent = theme::Amber})
+        kit::panel(card, "Level",
+                   {.at = {280, 192}, .size = {112, 120}, .surface = kit::Surface::Lit, .accent = theme::Amber})
             .object();
     kit::label(level, "level", {.at = {0, 32}, .size = {104, 0}, .style = theme::Caption, .color = theme::Amber});
     // The number comes with a space before it.
@@ -148,10 +152,11 @@ ProfileParts addProfilePage(AccountPage& account) {
 PicturePicker& addPicturePicker() {
     Object& popup = kit::popup(addCanvas("PickerCanvas", kPickerOrder), "PicturePicker", "", {.size = {960, 620}});
     auto& picker = popup.add<PicturePicker>();
-    picker.title =
-        kit::text(popup, "Title", "", {.at = {-440, 268}, .size = {780, 0}, .style = theme::Heading, .align = Align::Left});
-    picker.folderText = kit::text(
-        popup, "Folder", "", {.at = {-440, 232}, .size = {780, 0}, .align = Align::Left, .color = theme::Muted, .fontSize = 16});
+    picker.title = kit::text(popup, "Title", "",
+                             {.at = {-440, 268}, .size = {780, 0}, .style = theme::Heading, .align = Align::Left});
+    picker.folderText =
+        kit::text(popup, "Folder", "",
+                  {.at = {-440, 232}, .size = {780, 0}, .align = Align::Left, .color = theme::Muted, .fontSize = 16});
     kit::iconButton(popup, "close", {.at = {420, 256}, .size = 56}, HANDLER(picker, Close));
     kit::divider(popup, {0, 204}, 880);
     picker.content = kit::scrollList(popup, "Pictures", {{0, -48}, {880, 480}}, kCellSize + 8.f, 5).content;

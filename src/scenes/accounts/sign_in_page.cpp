@@ -46,8 +46,8 @@ TextField& addPasswordField(Object& form, std::string name, std::string key, flo
 
 /// The form's main button, which Return in its last field presses too.
 Button& addSubmit(Object& form, std::string key, float y, TextField& lastField, Handler handler) {
-    Button& button =
-        kit::button(form, std::move(key), {.at = {0, y}, .size = kWideButton, .look = kit::Primary}, std::move(handler));
+    Button& button = kit::button(form, std::move(key), {.at = {0, y}, .size = kWideButton, .look = kit::Primary},
+                                 std::move(handler));
     lastField.onSubmit = [&button](const std::string&) {
         if (button.interactable) button.onClick.call();
     };
@@ -57,7 +57,7 @@ Button& addSubmit(Object& form, std::string key, float y, TextField& lastField, 
 void addPitch(AuthController& controller) {
     Object& card = kit::panel(*controller.PanelProfile, "welcomePannel", kSideCard).object();
     controller.welcomePannel = card;
-    kit::glow(card, {{0, 110}, {420, 380}}, theme::Cyan * Color{1, 1, 1, 0.3f});
+    kit::glow(card, {{0, 110}, {420, 380}}, withAlpha(theme::Cyan, 0.3f));
     kit::picture(card, "Host", art::robotFigure(kHostSlot), {{0, 100}, {255, 340}});
     float y = -104;
     for (const auto& [icon, key] : {std::pair{"leaderboard", "climb the leaderboard"},
@@ -110,7 +110,8 @@ void addSignUp(AuthController& controller) {
 void addPhoneSignIn(AuthController& controller) {
     Object& form = addForm(*controller.PanelProfile, "PanelPhoneSignIn", "use phone");
     controller.PanelPhoneSignIn = form;
-    controller.txtPhoneNumber = addField(form, "txtPhoneNumber", "phone number, like +49 170 1234567", "phone", 148, 24);
+    controller.txtPhoneNumber =
+        addField(form, "txtPhoneNumber", "phone number, like +49 170 1234567", "phone", 148, 24);
     controller.txtBtnGetCode = kit::button(form, "get verification code", {.at = {0, 76}, .size = {kFormWidth, 56}},
                                            HANDLER(controller, PhoneGetVerificationCode_Click))
                                    .object()
@@ -125,7 +126,8 @@ void addPhoneSignIn(AuthController& controller) {
 Text& addDetail(Object& card, std::string key, std::string name, float y) {
     Object& well =
         kit::panel(card, "Detail", {.at = {0, y}, .size = {kFormWidth, 76}, .surface = kit::Surface::Inset}).object();
-    kit::label(well, std::move(key), {.at = {-252, 18}, .size = {504, 0}, .style = theme::Caption, .align = Align::Left});
+    kit::label(well, std::move(key),
+               {.at = {-252, 18}, .size = {504, 0}, .style = theme::Caption, .align = Align::Left});
     return kit::text(well, std::move(name), "",
                      {.at = {-252, -12}, .size = {504, 0}, .style = theme::Strong, .align = Align::Left});
 }
@@ -135,7 +137,7 @@ void addSigned(AuthController& controller) {
     controller.PanelSigned = panel;
     Object& side = kit::panel(panel, "Portrait", kSideCard).object();
     controller.defaultSprite = art::robotPortrait(kFirstSelectedSlot);
-    kit::glow(side, {{0, 72}, {420, 420}}, theme::Cyan * Color{1, 1, 1, 0.3f});
+    kit::glow(side, {{0, 72}, {420, 420}}, withAlpha(theme::Cyan, 0.3f));
     controller.Avata = kit::framedPicture(side, "Avata", controller.defaultSprite, {{0, 72}, {256, 256}}, theme::Cyan);
     controller.txtSignedUsername =
         kit::text(side, "txtSignedUsername", "", {.at = {0, -112}, .size = {392, 0}, .style = theme::Heading});
@@ -164,10 +166,10 @@ void addSettings(Object& page, AuthController& controller) {
     Object& signedIn = kit::group(card, "grbLogout");
     controller.grbLogout = signedIn;
     kit::section(signedIn, "account", {0, 48}, kFormWidth);
-    controller.btnLogout =
-        kit::button(signedIn, "sign out", {.at = {0, -4}, .size = {kFormWidth, 56}, .look = kit::Danger, .icon = "exit"},
-                    HANDLER(controller, Logout_Click))
-            .object();
+    controller.btnLogout = kit::button(signedIn, "sign out",
+                                       {.at = {0, -4}, .size = {kFormWidth, 56}, .look = kit::Danger, .icon = "exit"},
+                                       HANDLER(controller, Logout_Click))
+                               .object();
     Object& byEmail = kit::group(signedIn, "BtnChangePassword");
     controller.BtnChangePassword = byEmail;
     kit::button(byEmail, "change password", {.at = {0, -72}, .size = {kFormWidth, 56}, .icon = "key"},
@@ -204,7 +206,8 @@ void addNotices(Object& page, AuthController& controller) {
 
     Object& popup = kit::popup(page, "PanelPopup", "", {.size = {640, 340}, .accent = theme::Amber});
     controller.PanelPopup = popup;
-    controller.PopupTitle = kit::text(popup, "PopupTitle", "", {.at = {0, 116}, .size = {kFormWidth, 0}, .style = theme::Title});
+    controller.PopupTitle =
+        kit::text(popup, "PopupTitle", "", {.at = {0, 116}, .size = {kFormWidth, 0}, .style = theme::Title});
     kit::divider(popup, {0, 76}, kFormWidth);
     controller.PopupMessage = kit::text(popup, "PopupMessage", "", {.at = {0, 8}, .size = {kFormWidth, 112}});
     kit::button(popup, "ok", {.at = {0, -104}, .look = kit::Primary}, HANDLER(controller, OK_Click));

@@ -2,6 +2,7 @@
 #include "platform/core/world.h"
 #include "platform/device/links.h"
 #include "platform/storage/settings.h"
+#include "scenes/accounts/name_entry_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
@@ -95,6 +96,7 @@ void build() {
     world().add("languageSetup").add<languageSetup>();
     world().add("storeManager").add<storeManager>();
     addMenuAudio();
+    addBackendConnection();
     addProgressScreen();
     addConfiguration();
     addAds();
