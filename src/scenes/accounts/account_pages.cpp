@@ -7,7 +7,7 @@
 #include "accounts/picture_picker.h"
 #include "menus/main_menu.h"
 #include "platform/core/world.h"
-#include "scenes/kit/kit.h"
+#include "scenes/menu/menu_scene.h"
 
 namespace ib {
 namespace {
@@ -27,12 +27,13 @@ Object& addAccountLabel(Object& spot, AccountPage& page) {
 
 } // namespace
 
-void addAccountPages(gameSelection& menu, const AccountSpots& spots) {
+void addAccountPages(MenuScene& scene) {
+    gameSelection& menu = scene.menu;
     AccountPage& account = accountPage();
-    account.object().getAbove<AuthController>()->TimerUi = addAccountLabel(spots.account, account);
+    account.object().getAbove<AuthController>()->TimerUi = addAccountLabel(addShortcutSpot(scene), account);
     const ProfileParts profile = addProfilePage(account);
-    const LeaderboardParts leaderboard = addLeaderboard(spots.leaderboard, account);
-    addGallery(spots.gallery);
+    const LeaderboardParts leaderboard = addLeaderboard(addShortcutSpot(scene), account);
+    addGallery(addShortcutSpot(scene));
     menu.ProfilepageView = profile.page;
     accountChanged.subscribe(menu, [&menu] { menu.setGoldNDiamondCount(); });
 
@@ -40,7 +41,7 @@ void addAccountPages(gameSelection& menu, const AccountSpots& spots) {
     auto& upload = helpers.add<UploadAvatar>();
     auto& shower = helpers.add<LoadUrlImage>();
     upload.profileAvatar = shower.profileAvatar = profile.avatar;
-    upload.mainAvatar = shower.mainAvatar = spots.avatar;
+    upload.mainAvatar = shower.mainAvatar = scene.avatar;
     upload.mypic = leaderboard.ownAvatar;
     upload.picker = addPicturePicker();
     profile.changeAvatar.onClick = HANDLER(upload, SavePic);

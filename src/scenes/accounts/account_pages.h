@@ -9,18 +9,10 @@ class AccountPage;
 class Button;
 class Image;
 class PicturePicker;
-class gameSelection;
+struct MenuScene;
 
-/// Where the menu page has room for this: each group gets one round button with a caption.
-struct AccountSpots {
-    Object& account;
-    Object& leaderboard;
-    Object& gallery;
-    Image& avatar;
-};
-
-/// Adds the pages, each on a canvas of its own, and their buttons.
-void addAccountPages(gameSelection& menu, const AccountSpots& spots);
+/// Adds the pages, each on a canvas of its own, and their buttons on the main page.
+void addAccountPages(MenuScene& scene);
 
 // The pages one by one.
 

@@ -25,7 +25,7 @@ struct RankRow {
 RankRow addRankRow(Object& card, const kit::PanelOptions& plate) {
     Object& row = kit::panel(card, "Row", plate).object();
     const float avatarSide = plate.size.y - 8;
-    kit::icon(row, "coins", {292, 0}, 28);
+    kit::icon(row, "medal", {292, 0}, 28, theme::Amber);
     return {
         row, kit::text(row, "Rank", "-", {.at = {-278, 0}, .size = {72, 0}, .style = theme::Strong}),
         kit::text(row, "Name", "", {.at = {-168, 0}, .size = {300, 0}, .style = theme::Strong, .align = Align::Left}),
@@ -62,7 +62,7 @@ void buildWinnerRow(Object& row) {
     kit::panel(row, "Plate", {.size = kWinnerRow, .surface = kit::Surface::Inset});
     kit::framedPicture(row, "Frame", nullptr, {{-186, 0}, {56, 56}}, theme::Amber).object().name = "avatar";
     kit::text(row, "name", "", {.at = {-146, 14}, .size = {270, 0}, .style = theme::Strong, .align = Align::Left});
-    kit::icon(row, "coins", {-136, -16}, 20);
+    kit::icon(row, "medal", {-136, -16}, 20, theme::Amber);
     kit::text(row, "score", "", {.at = {-120, -16}, .size = {110, 0}, .align = Align::Left, .fontSize = 18});
     kit::text(row, "date", "", {.at = {110, -16}, .size = {112, 0}, .style = theme::Caption, .align = Align::Right});
     kit::text(row, "prize", "-",

@@ -3,6 +3,7 @@
 #include "art/arenas.h"
 #include "art/robots.h"
 #include "menus/main_menu.h"
+#include "scenes/accounts/account_pages.h"
 #include "scenes/guides.h"
 #include "scenes/shell_parts.h"
 #include "shell/robot_slot.h"
@@ -23,6 +24,7 @@ void buildMenuScene() {
     UpgradePage& garage = addGaragePage(scene);
     addOptionsPage(scene);
     addMenuPopups(scene);
+    addAccountPages(scene);
 
     // Last, for it locks every control of the main page.
     addMenuTour(scene, garage);
