@@ -43,7 +43,8 @@ protected:
         press(Key::Escape);
 
         const UIcontrol& hud = *UIcontrol::Obj;
-        for (Object* set : {hud._Tutorialfinishset, hud.Tournamentcupset, hud._Reviveset, hud._Watchvideopopup, hud._Exitset}) {
+        for (Object* set :
+             {hud._Tutorialfinishset, hud.Tournamentcupset, hud._Reviveset, hud._Watchvideopopup, hud._Exitset}) {
             set->show();
             look(set->name, 0.8f);
             if (pages().empty()) {
@@ -58,7 +59,6 @@ protected:
 TEST_P(ArenaLooks, EveryTextFits) {
     options.game.language = GetParam().language;
     options.game.screenSize = GetParam().screen;
-    preset(storeManager::Selectedcharacterbyuser, 5);
     preset(Energyset::TotalavailableEnergies, 7);
     openLevel(7);
     lookAtVersusPage();

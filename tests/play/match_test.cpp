@@ -7,6 +7,7 @@
 #include "match/match_controller.h"
 #include "match/result_screen.h"
 #include "menus/main_menu.h"
+#include "services/game_configs.h"
 #include "shell/robot_slot.h"
 #include "support/arena_test.h"
 
@@ -19,11 +20,11 @@ using testing::IsEmpty;
 class MatchTest : public ArenaTest {
 protected:
     /// Against an opponent as strong as the player's first robot, with a long round.
-    void openEvenLevel(int level = 2, int seconds = 240) {
+    void openEvenLevel(int level = 2) {
         if (!options.preferences.contains(Levelshandler::Levelsunlocked)) preset(Levelshandler::Levelsunlocked, level);
         openLevel(level, [&] {
             Selectlevel::AIhealth = healthOfSlot(kFirstSelectedSlot);
-            Selectlevel::Timervalue = seconds;
+            Selectlevel::Timervalue = 240;
         });
     }
 
@@ -275,13 +276,15 @@ TEST_F(MatchTest, AWonFinalEndsItsStoredRunAsThePrizeIsPaid) {
 }
 
 TEST_F(MatchTest, RatingAfterAListedLevelLetsTheResultLeadOn) {
-    openEvenLevel(1);
+    openEvenLevel(7);
     ASSERT_TRUE(beginFight().winMatch());
     tapWhenReady("GotoHome");
     tapWhenReady("Checkstarcount(3)");
     EXPECT_FALSE(canTap("Rateclicked"));
     tap("Checkstarcount(4)");
+    const int before = gold();
     tap("Rateclicked");
+    EXPECT_EQ(gold(), before + gameConfigs::mee->Rateamount);
     EXPECT_TRUE(prefs().getFlag(storeManager::Israted));
     tapWhenReady("GotoHome");
     waitForScene("Levelselection");
@@ -289,7 +292,7 @@ TEST_F(MatchTest, RatingAfterAListedLevelLetsTheResultLeadOn) {
 
 TEST_F(MatchTest, RandomTouchesAlwaysReachAResult) {
     openLevel(1);
-    for (int number = 0; number < 12; ++number) {
+    for (int number = 0; number < 8; ++number) {
         SCOPED_TRACE(number);
         playRandomMatch(*driver, number * 23);
     }

@@ -13,7 +13,8 @@ namespace ib::tools {
 namespace {
 
 DriverOptions optionsFor(const Bench& bench) {
-    return {.game = {.engine = {.dataFolder = bench.dataFolder(), .clockStart = parseDeviceTime("2027-01-04T10:00:00")}}};
+    return {
+        .game = {.engine = {.dataFolder = bench.dataFolder(), .clockStart = parseDeviceTime("2027-01-04T10:00:00")}}};
 }
 
 void passStartUp(Driver& driver) {
@@ -59,7 +60,8 @@ const Subject kFight("fight", [](Bench& bench) {
         std::ranges::copy(timeExchange(driver, 120, [&] { renderer.drawWorldUnread(); }), std::back_inserter(drawn));
     }
     bench.report("Slowest arena load, to its first drawn frame", percentile(loads, 1), 500, "ms");
-    bench.report("Fight frame without drawing, mean", std::reduce(bare.begin(), bare.end()) / double(bare.size()), 0.1, "ms");
+    bench.report("Fight frame without drawing, mean", std::reduce(bare.begin(), bare.end()) / double(bare.size()), 0.1,
+                 "ms");
     bench.report("Fight frame drawn with its HUD, median", percentile(drawn, 0.5), std::nullopt, "ms");
     bench.report("Fight frame drawn with its HUD, 95th percentile", percentile(drawn, 0.95), 16.7, "ms");
 });

@@ -10,10 +10,9 @@
 #include "menus/level_map.h"
 #include "menus/level_select.h"
 #include "modes/energy.h"
-#include "platform/core/random.h"
 #include "platform/core/application.h"
+#include "platform/core/random.h"
 #include "shell/robot_slot.h"
-#include "shell/wallet.h"
 
 namespace ib {
 
@@ -29,15 +28,15 @@ constexpr float kLongestWithoutControls = 30;
 constexpr float kLongestMatch = 900;
 
 /// Attacks come up most, so that both sides win rounds.
-constexpr std::array kTargets{"Heavy", "Heavy", "Heavy", "Light", "Light", "Light", "Right", "Right", "Right", "Left", "Up", "Down",
-                              "Block", "Powerpunch", "Shield", "Specialmove", "Powerpunchnew", "Shieldnew", "Helathkit"};
+constexpr std::array kTargets{"Heavy",  "Heavy",       "Heavy",         "Light",     "Light",    "Light", "Right",
+                              "Right",  "Right",       "Left",          "Up",        "Down",     "Block", "Powerpunch",
+                              "Shield", "Specialmove", "Powerpunchnew", "Shieldnew", "Helathkit"};
 
 void chooseFight(int number, Random& random) {
     const int slot = number % kSlotCount;
     const int opponent = (number + number / kSlotCount) * 7 % kSlotCount;
-    kOwnedRobots.set(slot, true);
-    kReadyRobots.set(slot, true);
-    prefs().setInt(storeManager::Selectedcharacterbyuser, slot);
+    Leveltarget::Playerselected = robotOfSlot(slot);
+    Leveltarget::Playermode = modeOfSlot(slot);
     prefs().setInt(Energyset::TotalavailableEnergies, Energyset::Totalnooflives);
     for (const char* booster : Powerupadd::kFlags) prefs().setInt(booster, 0);
     prefs().setInt(random.pick(Powerupadd::kFlags), 1);
@@ -136,7 +135,8 @@ RandomMatch playRandomMatch(Driver& driver, int number) {
         const double now = frameClock().time();
         if (UIcontrol::Obj && UIcontrol::Obj->UIobjs.front()->isShown()) lastControls = now;
         if (now - lastControls > kLongestWithoutControls) throw DriverError("the controls do not come back");
-        if (now - start > kLongestMatch || step > kLongestMatch / Driver::kFrame) throw DriverError("the match does not end");
+        if (now - start > kLongestMatch || step > kLongestMatch / Driver::kFrame)
+            throw DriverError("the match does not end");
     }
     return {Checklevelstatus::Islevelcomplete, float(frameClock().time() - start)};
 }

@@ -37,7 +37,7 @@ void addRoundWords(Object& canvas, UIcontrol& hud) {
 }
 
 void addKnockOutTitle(Object& canvas, UIcontrol& hud) {
-    Object& set = kit::group(canvas, "KOset");
+    Object& set = kit::group(canvas, "KOset", {0, -168});
     kit::glow(set, {{0, 70}, {900, 480}}, withAlpha(theme::Red, 0.55f));
     kit::banner(set, "Band", {{0, -84}, {1100, 96}}, withAlpha(theme::Night, 0.85f));
     const auto letter = [&](const char* name, const char* text, float x) -> Object& {

@@ -65,20 +65,20 @@ void addActions(FightHud& parts) {
         return &button.object();
     };
     // Left to right like their keys.
-    parts.heavy = action(Kind::Heavy, "punch", {.at = {-328, 92}, .size = 116, .color = theme::Amber, .key = Key::D});
-    parts.block = action(Kind::Block, "block", {.at = {-206, 84}, .size = 100, .key = Key::F});
-    parts.light = action(Kind::Light, "kick", {.at = {-90, 124}, .size = 116, .color = theme::Amber, .key = Key::G});
+    parts.heavy = action(Kind::Heavy, "punch", {.at = {-288, 78}, .size = 108, .color = theme::Amber, .key = Key::D});
+    parts.block = action(Kind::Block, "block", {.at = {-178, 100}, .size = 92, .key = Key::F});
+    parts.light = action(Kind::Light, "kick", {.at = {-80, 156}, .size = 108, .color = theme::Amber, .key = Key::G});
 
-    hud.Powerpunchbtn = addPower(actions, hud, Kind::Powerpunch, kPowerPunchLook, {-196, 212}, Key::Digit1,
+    hud.Powerpunchbtn = addPower(actions, hud, Kind::Powerpunch, kPowerPunchLook, {-182, 232}, Key::Digit1,
                                  UIcontrol::kPowerPunchButtonScale);
-    hud.Shieldbtn = addPower(actions, hud, Kind::Shield, kShieldLook, {-84, 260}, Key::Digit2, kScale);
-    hud.Specialmovebtn = addPower(actions, hud, Kind::Specialmove, kSpecialMoveLook, {-84, 372}, Key::Digit3, kScale);
+    hud.Shieldbtn = addPower(actions, hud, Kind::Shield, kShieldLook, {-80, 280}, Key::Digit2, kScale);
+    hud.Specialmovebtn = addPower(actions, hud, Kind::Specialmove, kSpecialMoveLook, {-80, 388}, Key::Digit3, kScale);
     hud.UIobjs.push_back(actions);
 }
 
 /// Only one booster is held at a time, so they share a place.
 void addBoosters(FightHud& parts) {
-    constexpr Vec2 kAt{84, 372};
+    constexpr Vec2 kAt{80, 388};
     constexpr float kScale = UIcontrol::kBoosterButtonScale;
     UIcontrol& hud = *parts.hud;
     Object& set = kit::group(kit::anchor(*parts.canvas, kit::BottomLeft), "Powerupset");

@@ -1,9 +1,10 @@
-#include "art/robots.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "menus/level_select.h"
 #include "scenes/arena/arena_parts.h"
 #include "scenes/arena/fight_hud.h"
+#include "scenes/live_text.h"
+#include "scenes/robot_pictures.h"
 #include "shell/countdown.h"
 
 namespace ib {
@@ -24,21 +25,6 @@ constexpr float kMeterHeight = 12;
 constexpr float kLean = 0.35f;
 /// How far a hit text rises.
 constexpr float kHitTextRise = 28;
-
-/// Lights one lamp for each round that a side has won.
-class RoundLamps : public Component {
-public:
-    explicit RoundLamps(const int& wins) : wins_(wins) {}
-
-    ObjectRefs lamps;
-
-private:
-    void update() override {
-        for (int round = 0; round < int(lamps.size()); ++round) lamps[round]->setShown(round < wins_);
-    }
-
-    const int& wins_;
-};
 
 /// A block from `from` to `from + width`, measured from the middle towards the corner. Its x scale fills it outwards.
 Image& span(Object& parent, const char* name, const Corner& corner, Vec2 from, Vec2 size, Color color) {
@@ -66,7 +52,7 @@ Health addHealth(Object& parent, const Corner& corner) {
     Image& frame = track(*health.bar, corner, {kInnerX, kHealthY}, size, 4);
     frame.edge = {1.5f, withAlpha(corner.color, 0.6f)};
     frame.shadow = {.blur = 8};
-    health.redBar = span(*health.bar, "Redbar", corner, {kInnerX, kHealthY}, size, rgb(0x47100f)).object();
+    health.redBar = span(*health.bar, "Redbar", corner, {kInnerX, kHealthY}, size, rgb(0x330b0c)).object();
 
     const float pitch = (size.x + 2) / kStripCount;
     for (int strip = 0; strip < kStripCount; ++strip) {
@@ -106,15 +92,17 @@ Meter addMeter(Object& parent, const Corner& corner, const PowerLook& look, floa
 
 void addRoundLamps(Object& parent, const Corner& corner, const int& wins) {
     Object& row = kit::group(parent, "Roundwins");
-    auto& lamps = row.add<RoundLamps>(wins);
+    ObjectRefs lamps;
     for (int round = 0; round < Leveltarget::kWinsNeeded; ++round) {
         const Vec2 at{corner.sign * (kInnerX + 20 + 24 * float(round)), kNameY};
         kit::disc(row, "Socket", at, 18, withAlpha(theme::Night, 0.85f)).edge = {1.5f, theme::Muted};
         Image& lamp = kit::disc(row, "Lamp", at, 14, theme::Amber);
         lamp.shadow = {.blur = 8, .color = theme::Amber};
-        lamp.object().hide();
-        lamps.lamps.push_back(lamp.object());
+        lamps.push_back(lamp.object());
     }
+    row.add<WhileShown>([lamps, &wins] {
+        for (int round = 0; round < int(lamps.size()); ++round) lamps[round]->setShown(round < wins);
+    });
 }
 
 Text& addHitText(Object& parent, const Corner& corner) {
@@ -165,7 +153,8 @@ void addClock(Object& top, UIcontrol& hud) {
     hud._Timertext =
         kit::text(face.object(), "Timertext", length, {.size = {108, 0}, .style = theme::Number, .fontSize = 36});
 
-    hud._Starset = kit::group(top, "Starset", {0, -104});
+    hud._Starset = kit::group(top, "Starset", {0, -102});
+    kit::block(*hud._Starset, "Plate", {{}, {108, 32}}, withAlpha(theme::Night, 0.85f)).corners = {0, 0, 12, 12};
     hud.Totalstars = kit::stars(*hud._Starset, {}, 3, 28);
     hud._Starset->hide();
 }
@@ -175,6 +164,10 @@ void addClock(Object& top, UIcontrol& hud) {
 void addGauges(FightHud& parts) {
     UIcontrol& hud = *parts.hud;
     Object& top = kit::anchor(*parts.canvas, kit::Top);
+    // Arenas have lamps and signs just where the gauges are.
+    Image& shade = kit::block(top, "Shade", {{0, -72}, {kDesignSize.x, 144}}, withAlpha(theme::Night, 0.85f));
+    shade.stretch.x = 1;
+    shade.gradient = {.end = withAlpha(kWhite, 0)};
 
     const Gauges player = addCorner(top, kPlayerCorner, Leveltarget::Noofplayerwin);
     hud._playerhealthbar = player.health.bar;
@@ -205,7 +198,7 @@ void addGauges(FightHud& parts) {
 
     addClock(top, hud);
     hud.Pausebtn = kit::colliderIconButton(top, "Pausebtn", "pause", {.at = {kPortraitX + 16, -148}, .size = 56});
-    for (int slot = 0; slot < art::kSlotCount; ++slot) hud.Allcharacters.push_back(art::robotPortrait(slot));
+    hud.Allcharacters = allRobotPortraits();
 }
 
 } // namespace ib

@@ -109,8 +109,8 @@ void addStatistics(Object& screen, Result& result) {
     }
 
     Object& time = addRow(board, result, "battle time", "clock", y);
-    values[Result::kMinutes] = addValue(time, 152, 56);
-    kit::text(time, "Colon", ":", {.at = {158, 2}, .size = {16, 0}, .style = theme::Number});
+    values[Result::kMinutes] = addValue(time, 156, 56);
+    kit::text(time, "Colon", ":", {.at = {161, 2}, .size = {16, 0}, .style = theme::Number});
     values[Result::kSeconds] = addValue(time, 200, 40);
 
     Object& total =
@@ -118,8 +118,8 @@ void addStatistics(Object& screen, Result& result) {
                    {.at = {0, -148}, .size = {432, 56}, .surface = kit::Surface::Lit, .accent = theme::Amber})
             .object();
     kit::label(total, "total gold", {.at = {-200, 0}, .size = {232, 0}, .style = theme::Strong, .align = Align::Left});
-    result.Cashicon = kit::icon(total, "coin", {64, 0}, 36).object();
-    values[Result::kTotalCoins] = addValue(total, 200, 112, theme::Amber);
+    result.Cashicon = kit::icon(total, "coin", {186, 0}, 36).object();
+    values[Result::kTotalCoins] = addValue(total, 160, 112, theme::Amber);
     result.Animobjs.push_back(total);
     result.Levelfailtext = values;
 }

@@ -8,6 +8,7 @@
 #include "platform/graphics/camera.h"
 #include "scenes/arena/arena_parts.h"
 #include "scenes/energy_view.h"
+#include "scenes/live_text.h"
 #include "scenes/robot_display.h"
 #include "scenes/shell_parts.h"
 #include "shell/wallet.h"
@@ -20,17 +21,6 @@ const std::vector<std::string> kOpponentNames{
     "Anvil",   "Bolt",  "Brakkus", "Cinder",   "Crank",   "Dynamo",   "Ferrox", "Flint",  "Gasket", "Grinder",
     "Havoc",   "Ingot", "Jolt",    "Kilowatt", "Lockjaw", "Mallet",   "Nitro",  "Ohm",    "Piston", "Quake",
     "Ratchet", "Rivet", "Scrap",   "Slag",     "Sparks",  "Sprocket", "Tinker", "Torque", "Volta",  "Wrench"};
-
-/// Follows the wallet through purchases on this page.
-class GoldLabel : public Component {
-    void shown() override { update(); }
-    void update() override {
-        const int gold = storeManager::getGold();
-        if (std::exchange(shown_, gold) != gold) object().get<Text>()->text = std::to_string(gold);
-    }
-
-    int shown_ = -1;
-};
 
 /// The robots stand in the arena itself, turned half to each other and half to the camera.
 void addFaceOff(Versuspage& page) {
@@ -68,7 +58,7 @@ void addHeader(Object& canvas, Versuspage& page, int arena, Object& popups) {
                 .fontSize = 20});
 
     Object& right = kit::anchor(canvas, kit::TopRight);
-    kit::chip(right, "Cashtext", "coin", {-116, -56}).object().add<GoldLabel>();
+    live(kit::chip(right, "Cashtext", "coin", {-116, -56}), [] { return std::to_string(storeManager::getGold()); });
     addEnergyPanel(right, {-216 - kEnergyPanelSize.x / 2, -56}, popups);
 }
 
