@@ -7,6 +7,8 @@
 #include "platform/core/fault.h"
 #include "shell/scene_loader.h"
 
+#include <fmt/core.h>
+
 #include <numeric>
 
 namespace ib::tools {
