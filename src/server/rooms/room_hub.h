@@ -1,0 +1,87 @@
+// RoomHub: the rules of the room service, without a network: who is connected, who sits where, and who hears what.
+#pragma once
+
+#include "platform/net/wire/rooms.h"
+
+#include <chrono>
+#include <functional>
+#include <unordered_map>
+
+namespace ib::server {
+
+class RoomHub {
+public:
+    using Connection = int;
+    using Clock = std::chrono::steady_clock;
+    /// Uses a room token up, and gives the player it was issued to.
+    using RedeemToken = std::function<std::optional<std::string>(const std::string& token)>;
+
+    struct Transport {
+        std::function<void(Connection, const wire::Packet&)> send;
+        /// The hub has already forgotten the connection.
+        std::function<void(Connection)> drop;
+    };
+
+    RoomHub(RedeemToken redeem, Transport transport) : redeem_(std::move(redeem)), transport_(std::move(transport)) {}
+
+    void connected(Connection connection, Clock::time_point now);
+    void received(Connection connection, std::string_view bytes, Clock::time_point now);
+    void disconnected(Connection connection);
+    /// Drops those who connected and never said who they are.
+    void dropStrangers(Clock::time_point now);
+
+private:
+    struct Room;
+
+    struct Client {
+        Connection connection = 0;
+        Clock::time_point connectedAt, lastHeard;
+        /// How many more requests it may send at once; refills with time.
+        double allowance = 0;
+        std::string userId; ///< Empty until it is authenticated.
+        std::string nick;
+        std::string realm; ///< Players meet only those of their own version and region.
+        Room* room = nullptr;
+        int actor = 0;
+        wire::Table properties;
+
+        wire::Table identity() const { return {{"actor", actor}, {"userId", userId}, {"nick", nick}}; }
+    };
+
+    struct Room {
+        std::string name, realm;
+        int mostPlayers = 0;
+        wire::Table listedKeys, properties;
+        bool open = true, visible = true;
+        int lastActor = 0;
+        std::vector<Client*> players; ///< In the order they came; the first is the master client.
+
+        wire::ReturnCode admits(const Client& client) const;
+        wire::Table flags() const { return {{"open", open}, {"visible", visible}}; }
+    };
+
+    /// False for a request that no game would send.
+    bool serve(Client& client, const wire::Packet& request);
+    void authenticate(Client& client, const wire::Packet& request);
+    void createRoom(Client& client, const wire::Packet& request);
+    void joinByName(Client& client, const wire::Packet& request);
+    void joinRandom(Client& client, const wire::Packet& request);
+    void seat(Client& client, Room& room, wire::Operation answeredAs);
+    void leave(Client& client);
+    void findFriends(Client& client, const wire::Packet& request);
+    bool serveInRoom(Client& client, const wire::Packet& request);
+    bool setRoomProperties(Client& client, const wire::Packet& request);
+
+    void answer(const Client& client, wire::Operation operation, wire::ReturnCode code, std::string text = {},
+                std::vector<wire::Table> tables = {});
+    void tellRoom(const Client& from, int event, std::vector<wire::Table> tables, bool senderToo = false);
+    void drop(Connection connection);
+
+    RedeemToken redeem_;
+    Transport transport_;
+    std::unordered_map<Connection, Client> clients_;
+    std::unordered_multimap<std::string, const Client*> online_;
+    std::map<std::pair<std::string, std::string>, Room> rooms_; ///< By realm and name.
+};
+
+} // namespace ib::server

@@ -1,0 +1,220 @@
+// The room service, through real clients on loopback.
+#include "platform/core/random.h"
+#include "platform/net/room_client.h"
+#include "server/rooms/room_server.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <list>
+#include <set>
+
+namespace ib::test {
+namespace {
+
+using namespace wire;
+using namespace std::chrono_literals;
+
+struct Client : RoomClient {
+    std::vector<OperationResponse> responses;
+    std::vector<RoomEvent> events;
+    std::optional<StatusCode> ending;
+
+    void OnOperationResponse(const OperationResponse& response) override { responses.push_back(response); }
+    void OnEvent(const RoomEvent& event) override { events.push_back(event); }
+    void OnStatusChanged(StatusCode status) override {
+        if (status != StatusCode::Connect) ending = status;
+    }
+
+    bool pumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 20'000 && !done(); ++i) {
+            std::this_thread::sleep_for(1ms);
+            pump();
+        }
+        return done();
+    }
+    /// The return code of the next response.
+    int answer() {
+        responses.clear();
+        return pumpUntil([this] { return !responses.empty(); }) ? responses.front().returnCode : -999;
+    }
+    /// Returns once the server has served all that this client has sent, and its answers are in.
+    void sync() {
+        findFriends({});
+        answer();
+    }
+};
+
+struct Rooms : testing::Test {
+    /// A token is its player's id with a "!" for each time it is issued.
+    std::set<std::string> usedTokens;
+    std::optional<server::RoomServer> server{
+        std::in_place, "127.0.0.1", 0, [this](const std::string& token) -> std::optional<std::string> {
+            if (!token.ends_with('!') || !usedTokens.insert(token).second) return std::nullopt;
+            return token.substr(0, token.find('!'));
+        }};
+    std::list<Client> clients;
+
+    Client& dial(const std::string& id, const std::string& token) {
+        Client& client = clients.emplace_back();
+        client.connect("127.0.0.1", server->port(), {id, token, "nick-" + id, "200", "asia"});
+        return client;
+    }
+    Client& player(const std::string& id) {
+        Client& client = dial(id, id + "!");
+        EXPECT_EQ(client.answer(), kOk);
+        return client;
+    }
+    Client& host(const std::string& id, int table) {
+        Client& client = player(id);
+        client.createRoom(id + "-room", 2, {"roomTyp"});
+        EXPECT_EQ(client.answer(), kOk);
+        client.setRoomProperties({{"roomTyp", table}, {"seat", 0}});
+        client.sync();
+        return client;
+    }
+    Client& guest(const std::string& id, int table) {
+        Client& client = player(id);
+        client.joinRandomRoom({{"roomTyp", table}});
+        EXPECT_EQ(client.answer(), kOk);
+        return client;
+    }
+};
+
+TEST_F(Rooms, ForgedReusedAndBorrowedTokensGetNothing) {
+    player("ann");
+    for (const auto& [id, token] : {std::pair{"bob", "guess"}, {"ann", "ann!"}, {"ann", "bob!"}}) {
+        Client& cheat = dial(id, token);
+        EXPECT_EQ(cheat.answer(), kAuthenticationFailed) << token;
+        EXPECT_FALSE(cheat.createRoom("den", 2, {}));
+        EXPECT_TRUE(cheat.pumpUntil([&] { return cheat.ending == StatusCode::DisconnectByServerLogic; }));
+    }
+}
+
+TEST_F(Rooms, PlayersPairAtTheirOwnTableAndAThirdGetsNoSeat) {
+    host("ann", 1);
+    Client& bob = host("bob", 2);
+    Client& cat = guest("cat", 2);
+    EXPECT_EQ(cat.currentRoom()->name, "bob-room");
+    EXPECT_EQ(cat.currentRoom()->players.at(1).nickName, "nick-bob");
+    EXPECT_TRUE(bob.isMasterClient());
+    EXPECT_FALSE(cat.isMasterClient());
+
+    Client& dan = player("dan");
+    dan.joinRandomRoom({{"roomTyp", 2}});
+    EXPECT_EQ(dan.answer(), kNoRandomMatch);
+    dan.joinRoom("bob-room");
+    EXPECT_EQ(dan.answer(), kRoomFull);
+    dan.createRoom("bob-room", 2, {});
+    EXPECT_EQ(dan.answer(), kRoomNameTaken);
+
+    dan.findFriends({"nobody", "cat", "dan"});
+    dan.answer();
+    ASSERT_EQ(dan.friendList.size(), 3u);
+    EXPECT_FALSE(dan.friendList[0].IsOnline);
+    EXPECT_EQ(dan.friendList[1].Room, "bob-room");
+    EXPECT_TRUE(dan.friendList[2].IsOnline);
+}
+
+TEST_F(Rooms, ClosedRoomCannotBeJoined) {
+    Client& ann = host("ann", 1);
+    ann.setRoomFlags(false, false);
+    ann.sync();
+    Client& bob = player("bob");
+    bob.joinRandomRoom({{"roomTyp", 1}});
+    EXPECT_EQ(bob.answer(), kNoRandomMatch);
+    bob.joinRoom("ann-room");
+    EXPECT_EQ(bob.answer(), kRoomClosed);
+}
+
+TEST_F(Rooms, OnlyTheFirstConditionalWriteCounts) {
+    Client& ann = host("ann", 1);
+    Client& bob = guest("bob", 1);
+    bob.setRoomProperties({{"seat", 2}}, {{"seat", 0}});
+    EXPECT_EQ(valueOf<int>(bob.currentRoom()->properties, "seat"), 0);
+    bob.sync();
+    ann.setRoomProperties({{"seat", 1}}, {{"seat", 0}});
+    for (Client* client : {&ann, &bob}) {
+        client->sync();
+        EXPECT_EQ(valueOf<int>(client->currentRoom()->properties, "seat"), 2);
+    }
+}
+
+TEST_F(Rooms, EventsReachOnlyTheOtherSeatInOrderAndOnlyInThePump) {
+    Client& ann = host("ann", 1);
+    Client& bob = guest("bob", 1);
+    Client& neighbour = host("cat", 1);
+    for (Client* client : {&ann, &bob, &neighbour}) {
+        client->sync();
+        client->events.clear();
+    }
+    for (int n = 0; n < 100; ++n) ann.raiseEvent(117, {{"n", n}});
+    ann.sync();
+    EXPECT_TRUE(bob.events.empty());
+
+    bob.sync();
+    neighbour.sync();
+    ASSERT_EQ(bob.events.size(), 100u);
+    for (int n = 0; n < 100; ++n) EXPECT_EQ(valueOf<int>(bob.events[n].content, "n"), n);
+    EXPECT_TRUE(ann.events.empty() && neighbour.events.empty());
+}
+
+TEST_F(Rooms, LeavingHandsTheRoomOnAndTheLastOneClosesIt) {
+    Client& ann = host("ann", 1);
+    Client& bob = guest("bob", 1);
+    ann.disconnect();
+    EXPECT_TRUE(bob.pumpUntil([&] { return bob.isMasterClient(); }));
+    EXPECT_EQ(bob.events.back().code, kPlayerLeft);
+
+    bob.leaveRoom();
+    bob.answer();
+    EXPECT_EQ(bob.responses.front().operation, Operation::Authenticate);
+    bob.joinRoom("ann-room");
+    EXPECT_EQ(bob.answer(), kNoSuchRoom);
+
+    server.reset();
+    EXPECT_TRUE(bob.pumpUntil([&] { return bob.ending == StatusCode::DisconnectByServer; }));
+}
+
+TEST_F(Rooms, FloodersAndImpostorsOfTheServiceAreDropped) {
+    Client& flooder = host("ann", 1);
+    for (int n = 0; n < 5000; ++n) flooder.raiseEvent(117, {});
+    Client& impostor = host("bob", 2);
+    impostor.raiseEvent(kPlayerLeft, {});
+    for (Client* client : {&flooder, &impostor}) {
+        EXPECT_TRUE(client->pumpUntil([&] { return client->ending == StatusCode::DisconnectByServerLogic; }));
+    }
+}
+
+TEST(RoomWire, DecoderAndHubSurviveMutatedPackets) {
+    const Table table{{"token", std::string("t")}, {"n", -7}, {"open", true}};
+    Random random(1);
+    std::set<int> dropped{0, 1, 2, 3};
+    int answered = 0;
+    server::RoomHub hub([](const std::string&) { return "id"; },
+                        {[&](int, const Packet& packet) { answered += decodePacket(encode(packet)) == packet; },
+                         [&](int connection) { dropped.insert(connection); }});
+    auto now = server::RoomHub::Clock::now();
+
+    for (int round = 0; round < 50'000; ++round, now += 10ms) {
+        const int connection = random.integer(0, 4);
+        if (dropped.erase(connection)) {
+            hub.connected(connection, now);
+            hub.received(connection, encode({.code = std::uint8_t(Operation::Authenticate), .text = "id"}), now);
+        }
+        const auto code = random.pick(std::array<std::uint8_t, 9>{222, 225, 226, 227, 250, 251, 252, 253, 254});
+        std::string bytes = encode({Packet::Kind::Request, code, random.integer(0, 3), "room", {table, table}});
+        for (int edits = random.integer(0, 4); edits > 0 && !bytes.empty(); --edits) {
+            const int at = random.integer(0, int(bytes.size()));
+            random.integer(0, 4) ? void(bytes[at] = char(random.integer(0, 256))) : bytes.resize(at);
+        }
+        if (const auto packet = decodePacket(bytes)) {
+            ASSERT_EQ(decodePacket(encode(*packet)), packet);
+        }
+        hub.received(connection, bytes, now);
+    }
+    EXPECT_GT(answered, 10'000);
+}
+
+} // namespace
+} // namespace ib::test
