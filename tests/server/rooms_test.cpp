@@ -46,12 +46,11 @@ struct Client : RoomClient {
 };
 
 struct Rooms : testing::Test {
-    /// A token is its player's id with a "!" for each time it is issued.
+    /// A token is its player's id and "!".
     std::set<std::string> usedTokens;
     std::optional<server::RoomServer> server{
-        std::in_place, "127.0.0.1", 0, [this](const std::string& token) -> std::optional<std::string> {
-            if (!token.ends_with('!') || !usedTokens.insert(token).second) return std::nullopt;
-            return token.substr(0, token.find('!'));
+        std::in_place, "127.0.0.1", 0, [this](const std::string& id, const std::string& token) {
+            return token == id + "!" && usedTokens.insert(token).second;
         }};
     std::list<Client> clients;
 
@@ -191,7 +190,7 @@ TEST(RoomWire, DecoderAndHubSurviveMutatedPackets) {
     Random random(1);
     std::set<int> dropped{0, 1, 2, 3};
     int answered = 0;
-    server::RoomHub hub([](const std::string&) { return "id"; },
+    server::RoomHub hub([](const auto&...) { return true; },
                         {[&](int, const Packet& packet) { answered += decodePacket(encode(packet)) == packet; },
                          [&](int connection) { dropped.insert(connection); }});
     auto now = server::RoomHub::Clock::now();

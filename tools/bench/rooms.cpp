@@ -30,7 +30,7 @@ struct ServerProcess {
         if (pipe(ready) != 0) throw std::runtime_error("no pipe");
         id = fork();
         if (id == 0) {
-            const server::RoomServer rooms("127.0.0.1", 0, [](const std::string& token) { return token; });
+            const server::RoomServer rooms("127.0.0.1", 0, [](const auto&...) { return true; });
             port = rooms.port();
             if (write(ready[1], &port, sizeof port) > 0) sleep(120);
             _exit(0);

@@ -106,11 +106,10 @@ bool RoomHub::serve(Client& client, const Packet& request) {
 
 void RoomHub::authenticate(Client& client, const Packet& request) {
     const Table& details = request.table(0);
-    const auto player = redeem_(valueOf<std::string>(details, "token"));
-    if (!player || *player != request.text) {
+    if (!redeem_(request.text, valueOf<std::string>(details, "token"))) {
         return answer(client, Operation::Authenticate, kAuthenticationFailed, "The token is not valid");
     }
-    client.userId = *player;
+    client.userId = request.text;
     client.nick = valueOf<std::string>(details, "nick");
     client.realm = valueOf<std::string>(details, "appVersion") + '\n' + valueOf<std::string>(details, "region");
     online_.emplace(client.userId, &client);

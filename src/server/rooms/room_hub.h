@@ -13,8 +13,8 @@ class RoomHub {
 public:
     using Connection = int;
     using Clock = std::chrono::steady_clock;
-    /// Uses a room token up, and gives the player it was issued to.
-    using RedeemToken = std::function<std::optional<std::string>(const std::string& token)>;
+    /// Whether that room token is that player's. It works once.
+    using RedeemToken = std::function<bool(const std::string& playerId, const std::string& token)>;
 
     struct Transport {
         std::function<void(Connection, const wire::Packet&)> send;
