@@ -23,8 +23,8 @@
 namespace ib {
 namespace {
 
-constexpr Vec3 kPlayerSpawn{-1.75f, -1, 0};
-constexpr Vec3 kOpponentSpawn{1.75f, -1, 0};
+constexpr Vec3 kPlayerSpawn{-1.5f, -1, 0};
+constexpr Vec3 kOpponentSpawn{1.5f, -1, 0};
 
 /// In the order of RobotClip.
 constexpr std::array kRobotClipNames{"intro",       "footstep",  "punch_swing", "kick_swing", "heavy_hit",

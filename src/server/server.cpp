@@ -13,6 +13,11 @@ std::string urlOf(const ServerOptions& options, int port) {
                        isIpv6 ? '[' + options.address + ']' : options.address, port);
 }
 
+/// Rooms speak IPv4 only, so for IPv6's two standard addresses they take IPv4's counterpart.
+std::string roomAddressOf(const ServerOptions& options) {
+    return options.address == "::" ? "0.0.0.0" : options.address == "::1" ? "127.0.0.1" : options.address;
+}
+
 fs::path databaseIn(const fs::path& folder) {
     if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
     return folder / "server.db";
@@ -25,7 +30,8 @@ Server::Server(const ServerOptions& options)
       store_(databaseIn(options.dataFolder), clock_), post_(options.dataFolder / "outbox", options.smtp),
       players_(store_, router_),
       accounts_(store_, post_, router_, options.publicUrl.empty() ? url_ : options.publicUrl),
-      records_(store_, accounts_, router_) {
+      records_(store_, accounts_, router_),
+      rooms_(roomAddressOf(options), port(), std::bind_front(&Players::redeemRoomToken, &players_)) {
     if (options.clockStart) clock_.set(*options.clockStart);
     for (const std::string_view path : {wire::kPing, wire::kDatabase}) {
         router_.add("GET", std::string(path), [path](const Request& request) {

@@ -1,5 +1,5 @@
-// Server: the backend, the accounts and the records behind one address. It serves from its own threads for as long
-// as it lives.
+// Server: the backend, the accounts, the records and the rooms behind one address. It serves from its own threads for
+// as long as it lives.
 #pragma once
 
 #include "platform/net/wire/api.h"
@@ -7,6 +7,7 @@
 #include "server/listener.h"
 #include "server/players.h"
 #include "server/records.h"
+#include "server/rooms/room_server.h"
 
 namespace ib::server {
 
@@ -42,6 +43,7 @@ private:
     Players players_;
     Accounts accounts_;
     Records records_;
+    RoomServer rooms_;
     std::optional<HttpServer> http_; ///< Last, so that it stops before anything that its handlers use.
 };
 

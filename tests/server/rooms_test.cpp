@@ -48,10 +48,10 @@ struct Client : RoomClient {
 struct Rooms : testing::Test {
     /// A token is its player's id and "!".
     std::set<std::string> usedTokens;
-    std::optional<server::RoomServer> server{
-        std::in_place, "127.0.0.1", 0, [this](const std::string& id, const std::string& token) {
-            return token == id + "!" && usedTokens.insert(token).second;
-        }};
+    std::optional<server::RoomServer> server{std::in_place, "127.0.0.1", 0,
+                                             [this](const std::string& id, const std::string& token) {
+                                                 return token == id + "!" && usedTokens.insert(token).second;
+                                             }};
     std::list<Client> clients;
 
     Client& dial(const std::string& id, const std::string& token) {

@@ -67,8 +67,12 @@ public:
     }
 
     void fight() {
-        const Table record{{"action1", std::string("-1")}, {"action2", std::string("3")},  {"action3", std::string("-1")},
-                           {"action4", std::string("-1")}, {"action5", std::string("-1")}, {"action6", std::string("-1")},
+        const Table record{{"action1", std::string("-1")},
+                           {"action2", std::string("3")},
+                           {"action3", std::string("-1")},
+                           {"action4", std::string("-1")},
+                           {"action5", std::string("-1")},
+                           {"action6", std::string("-1")},
                            {"fromAction", std::string("sendmasterpositionsWIthHit")}};
         const auto start = Clock::now();
         for (int sent = 0; sent < kSeats * kEventsPerSeat; serve(1)) {
@@ -87,7 +91,8 @@ private:
 
     void send(int seat, Operation operation, std::string text, int number, Table table) {
         const std::string bytes = encode({Packet::Kind::Request, std::uint8_t(operation), number, text, {table}});
-        enet_peer_send(&host_->peers[seat], 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_peer_send(&host_->peers[seat], 0,
+                       enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
     }
 
     void serve(int waitMs) {

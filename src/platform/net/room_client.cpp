@@ -138,9 +138,7 @@ void RoomClient::takeAnswer(const Packet& answer) {
     case Operation::Authenticate:
         if (succeeded) state_ = State::ConnectedToMaster;
         break;
-    case Operation::LeaveRoom:
-        state_ = State::ConnectedToMaster;
-        return OnOperationResponse({Operation::Authenticate});
+    case Operation::LeaveRoom: state_ = State::ConnectedToMaster; return OnOperationResponse({Operation::Authenticate});
     case Operation::FindFriends:
         if (succeeded && friendsAskedFor_) {
             friendList.clear();

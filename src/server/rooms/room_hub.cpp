@@ -34,7 +34,8 @@ bool merge(Table& properties, Table changes) {
 ReturnCode RoomHub::Room::admits(const Client& client) const {
     if (std::ssize(players) >= mostPlayers) return kRoomFull;
     if (!open) return kRoomClosed;
-    const bool twice = std::ranges::any_of(players, [&](const Client* seated) { return seated->userId == client.userId; });
+    const bool twice =
+        std::ranges::any_of(players, [&](const Client* seated) { return seated->userId == client.userId; });
     return twice ? kAlreadyInRoom : kOk;
 }
 

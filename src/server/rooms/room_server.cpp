@@ -1,6 +1,7 @@
 #include "server/rooms/room_server.h"
 
 #include <enet/enet.h>
+#include <spdlog/spdlog.h>
 
 #include <stdexcept>
 #include <utility>
@@ -64,7 +65,11 @@ void RoomServer::handle(const ENetEvent& event) {
         hub_.connected(connection, RoomHub::Clock::now());
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
-        hub_.received(connection, bytes, RoomHub::Clock::now());
+        try {
+            hub_.received(connection, bytes, RoomHub::Clock::now());
+        } catch (const std::exception& failure) {
+            spdlog::error("A room request failed: {}", failure.what());
+        }
         enet_packet_destroy(event.packet);
     } else {
         hub_.disconnected(connection);
