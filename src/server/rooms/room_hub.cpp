@@ -1,6 +1,7 @@
 #include "server/rooms/room_hub.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ib::server {
 
