@@ -178,8 +178,10 @@ void RobotAnimator::pose(float time, float elapsed) {
     for (Vec4* carried : {&shown.body, &shown.limbs[LeadFoot], &shown.limbs[RearFoot]})
         carried->z += glide_ / puppet_.size();
 
+    // A special move is filmed from between the two, and a fallen robot lies well behind its root.
     const bool sharesView = stateName() == kSpecialState && time > 0.8f && rival_;
-    focus_ = glm::mix(sharesView ? distanceToRival() / 2 : 0, focus_, std::exp(-2.5f * elapsed));
+    const float focus = sharesView ? (distanceToRival() + 1.2f * rival_->current_.fallen()) / 2 : 0;
+    focus_ = glm::mix(focus, focus_, std::exp(-2.5f * elapsed));
     show(shown, moved, elapsed);
 }
 
@@ -189,6 +191,10 @@ void RobotAnimator::show(const Pose& pose, float moved, float elapsed) {
     points_.strike->localPosition = puppet_.tip(striker_);
     points_.look->localPosition = {0, 0.56f * puppet_.proportions().height() + 0.1f + 0.35f * pose.body.w,
                                    focus_ + glide_};
+}
+
+Vec3 RobotAnimator::target() const {
+    return rival_ ? rival_->points_.body->position() : points_.body->position() + 3.f * object().forward();
 }
 
 Vec3 RobotAnimator::wound() const {

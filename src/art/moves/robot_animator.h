@@ -23,6 +23,8 @@ public:
     const Puppet& puppet() const { return puppet_; }
     /// Where the other robot's blow meets this one, in the world; without such a blow, the chest.
     Vec3 wound() const;
+    /// What it shoots at, in the world.
+    Vec3 target() const;
 
 private:
     void shown() override;

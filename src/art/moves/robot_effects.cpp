@@ -113,8 +113,12 @@ Object& RobotEffects::addBlockEffect() {
 }
 
 Object& RobotEffects::addShotEffect(Limb hand) {
-    return addSwitch(
-        "Shot", [this, hand] { burst("shot", tipOf(hand)); }, true);
+    const auto shoot = [this, hand] {
+        Particles& shot = burst("shot", tipOf(hand));
+        shot.object().lookAt(animator_.target());
+        shot.restart();
+    };
+    return addSwitch("Shot", shoot, true);
 }
 
 Object& RobotEffects::addFistGlow(Limb hand) {
