@@ -4,6 +4,7 @@
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "match/match_controller.h"
+#include "platform/core/clocks.h"
 #include "shell/fight_audio.h"
 #include "shell/menu_audio.h"
 
@@ -121,6 +122,7 @@ void Particlehandler::Enableallsounds() {
 
 void Particlehandler::Showeffectnow() {
     count = 0;
+    flashDue_ = frameClock().time() + Timervalues.front();
     startTimer("Callfunc", Timervalues.front(), &Particlehandler::Callfunc);
 }
 
@@ -129,7 +131,8 @@ void Particlehandler::Callfunc() {
     isOnPlayer() ? match._playermovement->Enablehitparticle() : match._AIplayercontroller->Enablehitparticle();
     if (count + 1 >= Timervalues.size()) return;
     ++count;
-    startTimer("Callfunc", Timervalues[count] - Timervalues[count - 1], &Particlehandler::Callfunc);
+    flashDue_ += std::max(Timervalues[count] - Timervalues[count - 1], 0.f);
+    startTimer("Callfunc", std::max(float(flashDue_ - frameClock().time()), 0.f), &Particlehandler::Callfunc);
 }
 
 void Disableit::shown() {

@@ -48,6 +48,7 @@ private:
     std::vector<ClipPtr> strikerClips_;
     std::span<const float> Timervalues;
     std::size_t count = 0;
+    double flashDue_ = 0; ///< In game time, so that flashes do not fall behind the blows by a frame each.
 };
 
 /// Hides its object a fixed time after each showing.

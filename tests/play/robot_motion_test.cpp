@@ -84,14 +84,14 @@ TEST_F(RobotMotion, NoJumbleOfButtonsLeavesEitherRobotStuck) {
         const float health = player()._playerhitcontroller->Health;
         waitUntil([&] { return player()._playerhitcontroller->Health < health; }, "a blow from the opponent", 12);
 
-        opponent()._Startactionnow = true;
+        opponent().Istutorial = true;
         opponent().cancelTimers();
         opponent().Resetallanims();
         wait(2.5f);
         const float x = player().model().position().x;
         hold(x > -5 ? "Left" : "Heavy", 0.2f);
         EXPECT_EQ(player().animator().stateName(), x > -5 ? "stepBack" : "attack1");
-        opponent()._Startactionnow = false;
+        opponent().Istutorial = false;
     }
 }
 

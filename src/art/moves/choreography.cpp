@@ -21,6 +21,7 @@ constexpr float kFlinchPush = -0.2f;
 constexpr float kShotRoom = 1.1f;
 /// How far all the blows of a special move drive the other robot back before the last one throws it.
 constexpr float kSpecialPush = -0.9f;
+constexpr float kSpecialThrow = -1.3f;
 
 const MoveLibrary& moves() {
     return MoveLibrary::shared();
@@ -150,8 +151,8 @@ Clip specialReactionClip(int attacker) {
     }
     // The fall is over when the move is: a knock-out then leaves the robot as it lies.
     const Clip longFall = moves().clip("knockOut");
-    const bool hasTime = clip.length() + longFall.length() < kSpecialSeconds;
-    clip.append(hasTime ? longFall : moves().clip("knockDown"), clip.length(), 1, hasTime ? 1.15f : 1.5f);
+    const Clip fall = clip.length() + longFall.length() < kSpecialSeconds ? longFall : moves().clip("knockDown");
+    clip.append(fall, clip.length(), 1, kSpecialThrow / std::min(fall.keys.back().travel, kFlinchPush));
     return clip;
 }
 

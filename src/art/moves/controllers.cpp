@@ -40,7 +40,7 @@ constexpr float kLinkedRecovery = 0.5f;
 /// After the impact: from then on the player may block, step or link.
 constexpr float kFreeAfter = 0.13f;
 constexpr float kFlinchFree = 0.3f;
-constexpr float kBlockHitFree = 0.18f;
+constexpr float kBlockHitFree = 0.1f;
 constexpr float kGetUpFree = 0.45f;
 /// The computer asks for steps more often than it can take them.
 constexpr float kNextStepAfter = 0.33f;

@@ -43,12 +43,14 @@ private:
     void burstOn(Limb limb, const std::string& effect);
     /// In the space of the fist or foot.
     Vec3 centreOf(Limb limb) const;
+    void tell(Limb limb);
     void swing(int limbs);
 
     RobotAnimator& animator_;
     Color accent_;
     std::map<std::string, Pool> pools_;
     std::array<Trail*, kLimbCount> trails_{};
+    Ref<Object> glint_;
 };
 
 } // namespace ib::art

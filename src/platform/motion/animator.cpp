@@ -81,8 +81,8 @@ void Animator::play(float seconds) {
             object().send(event.name, {.number = event.number});
             if (entries_ != entry || !isLive()) return;
         }
-        advanceTo(std::min(end, state.length));
-        if (!state.loops || end < state.length) return;
+        if (!state.loops || end < state.length) return advanceTo(end);
+        advanceTo(state.length);
         end -= state.length;
         time_ = 0;
         nextEvent_ = 0;
@@ -90,11 +90,11 @@ void Animator::play(float seconds) {
 }
 
 void Animator::advanceTo(float time) {
-    const float from = std::exchange(time_, time);
-    if (const float distance = travel(from, time); distance != 0) {
+    const float from = std::exchange(time_, std::min(time, graph_->states[state_].length));
+    if (const float distance = travel(from, time_); distance != 0) {
         object().setPosition(object().position() + object().forward() * distance);
     }
-    pose(time, time - from);
+    pose(time_, time - from);
 }
 
 } // namespace ib

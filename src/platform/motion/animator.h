@@ -42,6 +42,7 @@ protected:
     /// How far the object goes along its facing between two times of the clip.
     virtual float travel(float /*from*/, float /*to*/) { return 0; }
     /// Called with the time of each event before it fires, and with the time that the frame ends on.
+    /// Seconds go on elapsing while a finished clip is held.
     virtual void pose(float /*time*/, float /*elapsed*/) {}
 
 private:
