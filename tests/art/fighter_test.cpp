@@ -215,6 +215,27 @@ TEST_F(FighterTest, EveryRobotPlaysItsSetPiecesToTheirEnd) {
     }
 }
 
+TEST_F(FighterTest, PreviewRobotsOfAnySizeHitEachOtherAndChainTheirAttacks) {
+    for (int number = 1; number <= 10; ++number) {
+        Object& zone = world().add("Zone");
+        Object &small = zone.addChild("Small"), &large = zone.addChild("Large", {2.1f, 0, 0});
+        small.localRotation = fromEuler({0, 90, 0});
+        large.localRotation = fromEuler({0, -90, 0});
+        Animator& animator = *buildDuelRobot(small, kSmallest, Side::Player).animator;
+        buildDuelRobot(large, kLargest, Side::Opponent);
+        int hits = 0;
+        const auto attack = [&] { animator.trigger(fmt::format("Attacktrigger{}", number)); };
+        animator.onMessage("FinishofAIattack", attack);
+        animator.onMessage("Checkcollisions", [&] {
+            hits += glm::distance(small.find("Combohit")->position(), large.find("Damage")->position()) <= 1;
+        });
+        attack();
+        wait(2);
+        EXPECT_GE(hits, 2) << number;
+        zone.destroy();
+    }
+}
+
 TEST_F(FighterTest, ARebindDoesNotMakeThePoseJump) {
     pair();
     player->animator->trigger("Hittrigger5");

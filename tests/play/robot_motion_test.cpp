@@ -16,12 +16,13 @@ class RobotMotion : public ArenaTest {
 protected:
     /// A round that nobody can win.
     void beginEndlessFight(int playerRobot, int opponentRobot) {
-        preset(storeManager::Selectedcharacterbyuser, playerRobot * art::kModeCount);
         openLevel(2, [&] {
+            Leveltarget::Playerselected = playerRobot;
             Selectlevel::AIindex = opponentRobot;
             Selectlevel::Timervalue = 9999;
         });
         beginFight();
+        ASSERT_EQ(int(player().Selectname), playerRobot);
         player()._playerhitcontroller->Health = opponent()._AIhitcontroller->Health = 1e7;
         opponent().Fatalmovetarget = 1'000'000;
     }

@@ -85,7 +85,7 @@ Clip attackClip(std::string_view name, const Tempo& tempo) {
     addBlow(clip, blow, tempo.impact, kAmple, {.longest = tempo.longestStep, .blind = tempo.blindStep});
     clip.add(tempo.length, moves().guard());
     // A slow blow is announced, so that it can be blocked.
-    if (tempo.impact > 0.4f) clip.events.push_back({0.08f, cue::kTell, int(blow.limbs)});
+    if (tempo.impact > 0.4f) clip.events.push_back({0.03f, cue::kTell});
     clip.reaction = blow.reaction;
     return clip;
 }

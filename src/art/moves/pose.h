@@ -75,7 +75,7 @@ struct Clip {
 
 /// The events that only decorate. Limbs are passed as a set of bits.
 namespace cue {
-inline constexpr const char* kTell = "Tell";   ///< These limbs are about to strike.
+inline constexpr const char* kTell = "Tell";   ///< A slow blow is coming.
 inline constexpr const char* kSwing = "Swing"; ///< These limbs strike.
 inline constexpr const char* kAura = "Aura";   ///< The fists burn for the rest of a special move.
 inline constexpr const char* kCrash = "Crash"; ///< A blow floors the robot.

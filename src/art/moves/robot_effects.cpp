@@ -5,16 +5,14 @@
 #include "art/shape_kit.h"
 #include "platform/core/per_run.h"
 
-#include <bit>
-
 namespace ib::art {
 namespace {
 
 constexpr std::size_t kBurstsOfAKind = 3;
 constexpr float kSwitchSeconds = 0.04f;
 constexpr float kSwingSeconds = 0.34f;
-constexpr float kGlintSeconds = 0.24f;
-const Color kGlintColor = rgb(0xffc890);
+constexpr float kGlintSeconds = 0.2f;
+const Color kGlintColor = rgb(0xff8860);
 const Color kPowerColor = rgb(0xff7a1e, 0.9f);
 const Color kShieldColor = rgb(0x4fd8ff, 0.65f);
 
@@ -62,7 +60,7 @@ Object& addHidden(Object& parent, std::string name, Vec3 at = {}) {
 } // namespace
 
 RobotEffects::RobotEffects(RobotAnimator& animator, Color accent) : animator_(animator), accent_(accent) {
-    onMessage(cue::kTell, [this](int limbs) { tell(Limb(std::countr_zero(unsigned(limbs)))); });
+    onMessage(cue::kTell, &RobotEffects::tell);
     onMessage(cue::kAura, [this] {
         for (const Limb hand : {LeadHand, RearHand}) burstOn(hand, "aura");
     });
@@ -164,17 +162,13 @@ Vec3 RobotEffects::centreOf(Limb limb) const {
     return limb <= RearHand ? Vec3{0, -0.55f * animator_.puppet().proportions().fist, 0} : Vec3{0, -0.05f, 0.12f};
 }
 
-void RobotEffects::tell(Limb limb) {
-    Object& extremity = animator_.puppet().extremity(limb);
+/// Always the eyes, so that the player has one place to watch.
+void RobotEffects::tell() {
     if (!glint_) {
-        glint_ = addHidden(extremity, "Glint");
-        auto& flare = glint_->add<Billboard>(kGlintColor, 1.3f, Sprite::Flare);
-        flare.lift = 0.6f;
-        flare.pulse = 0.4f;
-        flare.pulseRate = 7;
+        const Puppet& puppet = animator_.puppet();
+        glint_ = addHidden(puppet.bone(Head), "Glint", Vec3{0, 0.5f, 0.5f} * puppet.proportions().head);
+        glint_->add<Billboard>(kGlintColor, 1.2f, Sprite::Flare).lift = 0.6f;
     }
-    glint_->setParent(&extremity);
-    glint_->localPosition = centreOf(limb);
     glint_->show();
     restartTimer("Glint", kGlintSeconds, [this] { glint_->hide(); });
 }

@@ -43,7 +43,7 @@ private:
     void burstOn(Limb limb, const std::string& effect);
     /// In the space of the fist or foot.
     Vec3 centreOf(Limb limb) const;
-    void tell(Limb limb);
+    void tell();
     void swing(int limbs);
 
     RobotAnimator& animator_;
