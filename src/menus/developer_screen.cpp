@@ -1,7 +1,9 @@
 #include "menus/developer_screen.h"
 
 #include "match/match_controller.h"
+#include "menus/level_select.h"
 #include "platform/core/scenes.h"
+#include "shell/robot_slot.h"
 #include "platform/ui/image.h"
 
 namespace ib {
@@ -55,6 +57,11 @@ void Playerselection::AIplayermode(int mode) {
 void Playerselection::GotoIngame() {
     Selectionsetup->hide();
     Loadingsetup->show();
+    // An arena takes its opponent from the fight selection; the selected level lends the pace and the round's length.
+    Selectlevel::Getdatavalues();
+    Selectlevel::AIindex = Leveltarget::AIplayerselected;
+    Selectlevel::AImodevalue = Leveltarget::AIplayermode;
+    Selectlevel::AIhealth = healthOfSlot(slotOf(Selectlevel::AIindex, Selectlevel::AImodevalue));
     scenes().load(kArenaScene);
 }
 

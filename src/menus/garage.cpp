@@ -140,7 +140,6 @@ void UpgradePage::setGoldNDiamondCount() {
 
 void UpgradePage::Checkcharacterstatus(int slot) {
     hideAll({Buybtn, Buy_Gembtn, Selectbtn, Skipbtn, Skiptimerobj, Sharebtnobj, _Alreadyselectedobj});
-    if (Chapterunlockobj) Chapterunlockobj->hide();
     showIdentity(slot);
     if (!Upgradecharacterstatus(slot)) {
         showOffer(slot);

@@ -50,7 +50,7 @@ public:
     /// The left panel and the right.
     ObjectRefs Allobjs;
     Ref<Object> Buybtn, Buy_Gembtn, Selectbtn, Skipbtn, Sharebtnobj, _Watchvideobtn;
-    Ref<Object> Skiptimerobj, _Alreadyselectedobj, Chapterunlockobj;
+    Ref<Object> Skiptimerobj, _Alreadyselectedobj;
     /// The scenery of the garage, and of the menu.
     Ref<Object> Glowpatchobj, Bgobj;
     Ref<Text> goldCount, diamondsCount;

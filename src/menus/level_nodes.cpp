@@ -13,6 +13,7 @@ namespace ib {
 namespace {
 
 constexpr float kBackdropAlpha = 0.5f;
+constexpr int kPunchPowerPerHealth = 5;
 
 } // namespace
 
@@ -38,7 +39,7 @@ void Leveldetails::Resetdetails() {
     if (!isBosslevel) return;
 
     const PicturePtr boss = Levelshandler::Obj->_Allcharimg.at(Selectlevel::GetAIplayernow(CurrentLevelnumber));
-    const int power = punchPower(Selectlevel::GetAIplayerHelathNow(CurrentLevelnumber));
+    const int power = Selectlevel::GetAIplayerHelathNow(CurrentLevelnumber) * kPunchPowerPerHealth;
     for (Image* image : Robotimg) image->picture = boss;
     for (Text* label : Powervaluetxt) label->text = std::to_string(power);
 }

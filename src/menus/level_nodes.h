@@ -23,8 +23,6 @@ public:
 
 class Leveldetails : public Component {
 public:
-    /// The figure that stands for a robot's strength, by its health.
-    static int punchPower(int health) { return health * 5; }
     /// Levels count from 0 here.
     static int Getstarconunt(int levlnumber);
 

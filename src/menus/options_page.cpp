@@ -150,6 +150,7 @@ void optionsPage::restoreClick() {
     prefs().removeAll();
     gameSelection::Initializedata();
     playSwitchOn();
+    gameSelection::mee->_Loadingset->show();
     loadScene(Scenenames::NameEntry);
 }
 

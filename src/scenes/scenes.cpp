@@ -3,6 +3,8 @@
 #include "art/arenas.h"
 #include "scenes/accounts/name_entry_scene.h"
 #include "scenes/arena/arena_scene.h"
+#include "menus/developer_screen.h"
+#include "scenes/developer_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/shell_parts.h"
@@ -31,6 +33,8 @@ void defineScenes() {
     for (int arena = 0; arena < kArenaCount; ++arena) define(Scenenames::arena(arena + 1), arenaScene(arena));
     define(Scenenames::Menupage, menuScene());
     define(Scenenames::Levelselection, mapScene());
+    define(kDeveloperScene, developerScene());
+    define(Playerselection::kArenaScene, arenaScene(1));
 
     scenes().load(kFirstScene);
 }

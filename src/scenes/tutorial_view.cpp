@@ -16,18 +16,18 @@ namespace {
 constexpr int kTutorialOrder = 15;
 constexpr int kCoachSlot = 17;
 
-/// The words lie below the gauges, clear of both pads.
+/// The card lies between the two pads, clear of the fighters' faces.
 Object& addHelp(Object& set, const std::string& key, std::string_view icon) {
     Object& help = kit::group(set, key + " help");
     Object& card =
-        kit::panel(kit::anchor(help, kit::Top), "Card", {.at = {0, -208}, .size = {640, 104}, .accent = theme::Amber})
+        kit::panel(kit::anchor(help, kit::Bottom), "Card", {.at = {-40, 84}, .size = {568, 120}, .accent = theme::Amber})
             .object();
-    kit::icon(card, icon, {-268, 0}, 56, theme::Amber);
+    kit::icon(card, icon, {-236, 0}, 56, theme::Amber);
     kit::label(
         card, key,
-        {.at = {-220, 26}, .size = {520, 0}, .style = theme::Heading, .align = Align::Left, .color = theme::Amber});
-    kit::label(card, key + " text", {.at = {-220, -18}, .size = {520, 56}, .align = Align::Left, .fontSize = 20});
-    kit::slideIn(card, {0, 40});
+        {.at = {-192, 34}, .size = {460, 0}, .style = theme::Heading, .align = Align::Left, .color = theme::Amber});
+    kit::label(card, key + " text", {.at = {-192, -18}, .size = {460, 72}, .align = Align::Left, .fontSize = 20});
+    kit::slideIn(card, {0, -40});
     help.hide();
     return help;
 }
@@ -46,7 +46,7 @@ Object& addHiddenPointer(Object& set, Object* button) {
 
 Object& addWelcome(Object& set) {
     Object& welcome = addHelp(set, "lesson welcome", "hand");
-    kit::picture(*welcome.find("Card"), "Coach", art::robotPortrait(kCoachSlot), {{-384, 16}, {136, 136}});
+    kit::picture(*welcome.find("Card"), "Coach", art::robotPortrait(kCoachSlot), {{-356, 8}, {136, 136}});
     return welcome;
 }
 

@@ -1,6 +1,4 @@
 // The components that no scene of the player's uses.
-#include "match/match_controller.h"
-#include "menus/developer_screen.h"
 #include "menus/level_map.h"
 #include "menus/level_select.h"
 #include "menus/menu_helpers.h"
@@ -89,28 +87,23 @@ TEST_F(SmallComponents, ADelayedPieceArrivesOnceItsTimeIsUp) {
     EXPECT_EQ(pieces, 1);
 }
 
-TEST_F(SmallComponents, TheDeveloperScreenOffersItsFightOnceBothSidesHaveARobot) {
-    scenes().define(Playerselection::kArenaScene, {[] {}});
-    Object& object = world().add("Screen");
-    auto& screen = object.add<Playerselection>();
-    screen.Playerimg = object.addChild("Player").add<Image>();
-    screen.AIplayerimg = object.addChild("Opponent").add<Image>();
-    screen.PlayerImages.resize(15);
-    screen.Selectionsetup = object.addChild("Selection");
-    screen.Loadingsetup = object.addChild("Loading");
-    screen.Playbtn = object.addChild("Play");
-    screen.Playbtn->hide();
-    frames();
-
-    screen.SelectPlayer(4);
-    EXPECT_FALSE(screen.Playbtn->isShown());
-    screen.SelectAIPlayer(15);
-    EXPECT_TRUE(screen.Playbtn->isShown());
-    screen.GotoIngame();
-    frames();
-    EXPECT_EQ(scenes().currentName(), "Demo_New_B");
-    EXPECT_EQ((std::array{Leveltarget::Playerselected, Leveltarget::Playermode, Leveltarget::AIplayerselected}),
-              (std::array{3, 0, 14}));
+TEST_F(SmallComponents, ADisplayIsPlacedByItsCreatorsRole) {
+    Object& holder = world().add("Holder");
+    const auto create = [&](bool Instanceobject::*role) -> Instanceobject& {
+        Instanceobject* creator = nullptr;
+        world().build([&] {
+            creator = &holder.addChild("Creator", {3, 0, 0}).add<Instanceobject>();
+            creator->*role = true;
+            creator->_Prefab = [](Object& display) { display.addChild("Model").localScale = Vec3(2); };
+        });
+        frames();
+        EXPECT_EQ(creator->obj->parent(), &creator->object());
+        EXPECT_EQ(creator->obj->position().x, 3);
+        return *creator;
+    };
+    EXPECT_EQ(create(&Instanceobject::Ingame).object().parent(), nullptr);
+    EXPECT_FALSE(create(&Instanceobject::Ischild).obj->isActive());
+    EXPECT_EQ(create(&Instanceobject::Isdailychallenge).obj->child(0).localScale, Vec3(1));
 }
 
 } // namespace

@@ -88,6 +88,15 @@ TEST_F(LevelMap, ThePopupShowsTheTappedLevelAndTheBackKeyClosesItBeforeTheMap) {
     waitForScene("gameSelection");
 }
 
+TEST_F(LevelMap, ATournamentsLevelIsReadButPaysNoExperienceOfItsOwn) {
+    startAt(16);
+    Selectlevel::Obj->_tournamentdata = {{{91, 92, 93}}};
+    Selectlevel::Tournamentmatchnumber = 2;
+    Selectlevel::Obj->Checktournmentdetails(0);
+    EXPECT_EQ(Selectlevel::AIhealth, Selectlevel::GetAIplayerHelathNow(92));
+    EXPECT_EQ(Levelshandler::Assignxpvalue, 25);
+}
+
 TEST_F(LevelMap, OffersOnlyTheModesThatAreUnlocked) {
     startAt(6);
     EXPECT_FALSE(canTap("Tournamentclick") || canTap("Duelwarclick"));

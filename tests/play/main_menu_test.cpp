@@ -1,4 +1,6 @@
+#include "match/match_controller.h"
 #include "menus/main_menu.h"
+#include "shell/robot_slot.h"
 #include "platform/ui/text.h"
 #include "play/menu_play.h"
 #include "shell/menu_audio.h"
@@ -108,6 +110,22 @@ TEST_F(MainMenu, AResetIsConfirmedAndThenForgetsEverything) {
     EXPECT_FALSE(prefs().has("UserName"));
 }
 
+TEST_F(MainMenu, TheDeveloperScreenStartsAFightBetweenTheTwoRobotsPicked) {
+    startInMenu();
+    driver->loadScene("Playerselection");
+    tapWhenReady("SelectPlayer(4)");
+    EXPECT_FALSE(canTap("GotoIngame"));
+    tap("SelectAIPlayer(15)");
+    tap("AIplayermode(2)");
+    shot("developer");
+    tap("GotoIngame");
+    waitForScene("Demo_New_B");
+    tapWhenReady("Gotoingame");
+    waitFor("Heavy");
+    EXPECT_EQ(slotOf(Leveltarget::Playerselected, Leveltarget::Playermode), 9);
+    EXPECT_EQ(slotOf(Leveltarget::AIplayerselected, Leveltarget::AIplayermode), 44);
+}
+
 struct Screen {
     const char* name;
     const char* language;
@@ -125,7 +143,7 @@ protected:
 TEST_P(MenuPages, HoldTheirTexts) {
     preset("selectedLanguage", GetParam().language);
     preset("ROBOGOLD", 123456);
-    preset("Levelsstarscontainer", "3213321332133213321332");
+    preset("Levelsstarscontainer", "3213321332133213321332" + std::string(78, '0'));
     presetLevel(23);
     start();
     application().screenSize = GetParam().size;
@@ -155,6 +173,11 @@ TEST_P(MenuPages, HoldTheirTexts) {
     look("map");
     tap("Level20");
     look("level");
+    press(Key::Escape);
+    for (const char* chapter : {"Chapter 1", "Chapter 3", "Chapter 4", "Chapter 5", "Chapter 6"}) {
+        tapWhenReady(chapter);
+        look(chapter);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -109,7 +109,7 @@ void addTitle(Levelshandler& map, Object& parent, int index) {
     const Chapter& chapter = chapters()[index];
     Object& plate =
         kit::panel(parent, "Title",
-                   {{0, 236 - Levelshandler::columnY(index)}, {640, 56}, kit::Surface::Glass, chapter.color})
+                   {{0, 236 - Levelshandler::columnY(index)}, {640, 56}, kit::Surface::Raised, chapter.color})
             .object();
     live(
         kit::text(

@@ -33,8 +33,8 @@ void addPlainLooks(Leveldetails& node, int level, Color color) {
 
     addPlate(*node.Notplayerobj, kNodeSize + 8, theme::Amber, kWhite).shadow = {24, withAlpha(theme::Amber, 0.8f)};
     addNumber(*node.Notplayerobj, level, theme::Night);
-    addPlate(*node.Playedobj, kNodeSize, color, glm::mix(color, kWhite, 0.6f));
-    addNumber(*node.Playedobj, level, theme::Night);
+    addPlate(*node.Playedobj, kNodeSize, glm::mix(color, theme::Steel, 0.62f), color);
+    addNumber(*node.Playedobj, level, theme::Bright);
     node.Stars = kit::stars(*node.Playedobj, {0, -36}, 3, 24);
 }
 
@@ -52,7 +52,7 @@ Image& addBossFace(Leveldetails& node, Object& look, int level, Color edge) {
     Image& strip = kit::block(look, "Power", {{0, -56}, {100, 26}}, theme::Night);
     strip.slant = theme::Slant;
     strip.edge = {2, edge};
-    kit::icon(strip.object(), "power", {-33, 0}, 16, edge);
+    kit::icon(strip.object(), "punch", {-33, 0}, 16, edge);
     node.Powervaluetxt.push_back(kit::text(strip.object(), "Figure", "",
                                            {.at = {10, 0}, .size = {64, 0}, .style = theme::Strong, .fontSize = 18}));
     return portrait;

@@ -62,23 +62,23 @@ void addView(Object& panel, Levelpopupscript& popup) {
     });
 }
 
-void addPowerBar(Object& facts, const char* key, float y, Color color, int (*health)()) {
+void addHealthBar(Object& facts, const char* key, float y, Color color, int (*health)()) {
     constexpr float kHalf = kFactsWidth / 2;
     kit::label(facts, key, {.at = {-kHalf, y}, .size = {240, 0}, .style = theme::Caption, .align = Align::Left});
     Text& figure = kit::text(
-        facts, "Power", "",
+        facts, "Health", "",
         {.at = {kHalf, y + 2}, .size = {110, 0}, .style = theme::Number, .align = Align::Right, .color = color});
-    Image& bar = kit::bar(facts, "Power bar", {{0, y - 26}, {kFactsWidth, 14}}, color);
+    Image& bar = kit::bar(facts, "Health bar", {{0, y - 26}, {kFactsWidth, 14}}, color);
     figure.object().add<WhileShown>([&figure, &bar, health] {
-        figure.text = std::to_string(Leveldetails::punchPower(health()));
+        figure.text = std::to_string(health());
         bar.fillAmount = float(health()) / float(std::max(Selectlevel::AIhealth, healthOfSlot(selectedRobotSlot())));
     });
 }
 
 void addFacts(Object& panel, Selectlevel& selection) {
     Object& facts = kit::group(panel, "Facts", {228, 0});
-    addPowerBar(facts, "your power", 144, theme::Cyan, [] { return healthOfSlot(selectedRobotSlot()); });
-    addPowerBar(facts, "opponent's power", 72, theme::Red, [] { return Selectlevel::AIhealth; });
+    addHealthBar(facts, "your health", 144, theme::Cyan, [] { return healthOfSlot(selectedRobotSlot()); });
+    addHealthBar(facts, "opponent's health", 72, theme::Red, [] { return Selectlevel::AIhealth; });
 
     Text& heading = kit::section(facts, "prize", {0, -12}, kFactsWidth);
     Object& prize = kit::group(facts, "Prize", {0, -64});

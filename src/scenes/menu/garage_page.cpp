@@ -3,7 +3,6 @@
 
 #include "art/robots.h"
 #include "menus/garage.h"
-#include "menus/level_nodes.h"
 #include "menus/main_menu.h"
 #include "menus/menu_helpers.h"
 #include "menus/robot_display.h"
@@ -79,12 +78,11 @@ Object& addStatBar(Object& panel, const char* key, int row) {
 void addStats(UpgradePage& garage) {
     Object& panel = addSidePanel(garage, kit::Right, 0);
     garage.Selectedclickedcharimg = kit::framedPicture(panel, "Portrait", nullptr, {{-80, 216}, {96, 96}}, theme::Cyan);
-    kit::label(panel, "power", {.at = {-16, 242}, .size = {144, 0}, .style = theme::Caption, .align = Align::Left});
+    kit::label(panel, "health", {.at = {-16, 242}, .size = {144, 0}, .style = theme::Caption, .align = Align::Left});
     Text& power = kit::text(
         panel, "Power", "",
         {.at = {-16, 204}, .size = {144, 0}, .style = theme::Title, .align = Align::Left, .color = theme::Cyan});
-    garage.slotChecked.subscribe(
-        power, [&power](int slot) { power.text = std::to_string(Leveldetails::punchPower(healthOfSlot(slot))); });
+    garage.slotChecked.subscribe(health, [&health](int slot) { health.text = std::to_string(healthOfSlot(slot)); });
     kit::divider(panel, {0, 152}, 272);
 
     garage.strengthBars = addStatBar(panel, "strength", 0);
@@ -179,7 +177,7 @@ UpgradePage& addGaragePage(MenuScene& scene) {
     garage.goldCount = kit::chip(header.right, "Gold", "coin", {-84, 0});
     garage.diamondsCount = kit::chip(header.right, "Diamonds", "diamond", {-236, 0}, 112);
     garage._Roboname = kit::text(kit::anchor(page, kit::Top), "Robot name", "",
-                                 {.at = {0, -124}, .size = {560, 0}, .style = theme::Title, .fontSize = 34});
+                                 {.at = {0, -120}, .size = {560, 0}, .style = theme::Title, .fontSize = 34});
     carousel._Assigntoall = addGrid(garage);
     addStats(garage);
     addStepButton(page, "left", -248, "Previousfunc", &Enablecharacters::Previousfunc, 0);

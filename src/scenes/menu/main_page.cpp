@@ -5,7 +5,6 @@
 #include "art/flags.h"
 #include "art/robots.h"
 #include "menus/level_map.h"
-#include "menus/level_nodes.h"
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
 #include "modes/energy.h"
@@ -40,6 +39,9 @@ void addNamePlate(MenuScene& scene, Object& corner) {
     kit::tappable(plate, kSize, HANDLER(menu, Showprofilepage));
     scene.avatar = &kit::framedPicture(plate, "Avatar", art::robotPortrait(selectedRobotSlot()), {{-108, 0}, {60, 60}},
                                        theme::Cyan);
+    scene.avatar->object().add<WhileShown>([avatar = scene.avatar, robot = scene.avatar->picture]() mutable {
+        if (avatar->picture == robot) avatar->picture = robot = art::robotPortrait(selectedRobotSlot());
+    });
     menu.Playername = kit::text(plate, "Playername", "",
                                 {.at = {-66, 14}, .size = {200, 0}, .style = theme::Strong, .align = Align::Left});
     menu.Playerflagimg = kit::picture(plate, "Flag", nullptr, {{-51, -16}, {30, 21}});
@@ -150,12 +152,12 @@ Button& addRobotPlate(gameSelection& menu, Object& edge) {
     live(kit::text(plate, "Robot name", "",
                    {.at = {-200, 14}, .size = {216, 0}, .style = theme::Strong, .align = Align::Left}),
          [] { return fullNameOfSlot(selectedRobotSlot()); });
-    kit::icon(plate, "power", {-190, -16}, 20, theme::Cyan);
+    kit::icon(plate, "heart", {-190, -16}, 20, theme::Cyan);
     live(
         kit::text(
-            plate, "Robot power", "",
+            plate, "Robot health", "",
             {.at = {-174, -16}, .size = {180, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Cyan}),
-        [] { return localised("Power {}", Leveldetails::punchPower(healthOfSlot(selectedRobotSlot()))); });
+        [] { return localised("Health {}", healthOfSlot(selectedRobotSlot())); });
     return kit::button(plate, "garage", {.at = {120, 0}, .size = {184, 56}, .icon = "wrench"},
                        HANDLER(menu, upgradeBtnClick));
 }

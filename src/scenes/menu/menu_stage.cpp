@@ -22,7 +22,7 @@ constexpr LayerMask kGarageLayer = 1 << 12;
 
 constexpr float kFloorY = -1;
 constexpr float kFieldOfView = 40;
-constexpr float kShowOffSeconds = 9;
+constexpr float kShowOffSeconds = 12;
 
 Object& addLayer(std::string name, LayerMask layer, Vec3 at = {}) {
     Object& object = world().add(std::move(name), at);
@@ -52,10 +52,10 @@ Menucam& addCamera() {
 
     auto& rig = eye.add<Menucam>();
     rig.Camposcontainer = marks;
-    marks.addChild("Menu view", {0.5f, 0.35f, -4.7f});
-    rig.upgradeobj = marks.addChild("Garage view", {0.1f, 0.5f, -5.1f});
-    rig.Lookobj = marks.addChild("Look target", {0.95f, 0.2f, 0});
-    rig.Lookobjmovepos = marks.addChild("Garage look target", {0, 0.15f, 0});
+    marks.addChild("Menu view", {0.5f, 0.3f, -5.1f});
+    rig.upgradeobj = marks.addChild("Garage view", {0.1f, 0.45f, -5.8f});
+    rig.Lookobj = marks.addChild("Look target", {1.05f, 0.12f, 0});
+    rig.Lookobjmovepos = marks.addChild("Garage look target", {0, 0.17f, 0});
     return rig;
 }
 
@@ -89,9 +89,9 @@ Object& addChangeEffect() {
 
 void buildCarousel(Object& object) {
     object.layer = kRobotLayer;
-    auto& display = addRobotDisplay(object);
+    auto& display = addRobotDisplay(object, Flourish::Intro);
     display.IsUpgradepage = true;
-    display.repeatTimer("Show off", 1.5f, kShowOffSeconds, [&display, turn = 0]() mutable {
+    display.repeatTimer("Show off", kShowOffSeconds, kShowOffSeconds, [&display, turn = 0]() mutable {
         constexpr std::array kRound{Flourish::Punches, Flourish::WinPose, Flourish::PowerUp};
         playFlourish(display, kRound[turn++ % kRound.size()]);
     });

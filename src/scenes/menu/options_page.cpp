@@ -84,6 +84,11 @@ void addLanguageSection(Object& slider, optionsPage& options) {
     kit::label(panel, "choose your language",
                {.at = {-360, 8}, .size = {380, 0}, .style = theme::Strong, .align = Align::Left});
     options._Languagepanelref = addLanguagePanel(panel, {142, 8});
+    Handler& unfold = options._Languagepanelref->mainLanguage->get<Button>()->onClick;
+    unfold.call = [&options, call = unfold.call] {
+        options.languageClick();
+        call();
+    };
 }
 
 void addGamePanel(Object& slider, optionsPage& options, Object& confirmation) {
