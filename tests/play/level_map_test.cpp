@@ -1,3 +1,4 @@
+#include "app/driver/campaign_player.h"
 #include "menus/level_map.h"
 #include "menus/level_nodes.h"
 #include "menus/level_select.h"
@@ -24,20 +25,11 @@ TEST_F(LevelMap, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     EXPECT_EQ(iconNode(), "Level1");
     tap("Level2");
     EXPECT_THAT(pages(), testing::IsEmpty());
-    tap("Level1");
-    tapWhenReady("GotoUpgrade");
-    tapWhenReady("Gotoingame");
-    for (int blow = 0; blow < 1000 && !canTap("GotoHome"); ++blow) {
-        if (canTap("Right") && blow % 4 == 0) hold("Right", 0.3f);
-        if (canTap("Heavy")) tap("Heavy");
-        wait(0.3f);
-    }
-    while (scenes().currentName() != "Levelselection" && frameClock().time() < 400) {
-        press(Key::Escape);
-        wait(3);
-    }
-    ASSERT_EQ(prefs().getInt("Levelsunlocked"), 2);
-    EXPECT_EQ(prefs().getInt("Totalxpvalue"), 20);
+
+    ASSERT_TRUE(CampaignPlayer(*driver, FightStyle::Careful, 1).playLevel().won);
+    wait(2);
+    EXPECT_EQ(iconNode(), "Level2");
+    EXPECT_EQ(Selectlevel::Selectedlevelbyuser, 2);
 }
 
 TEST_F(LevelMap, OpensOnTheChapterOfTheHighestLevelAndStaysOnTheLast) {

@@ -51,7 +51,7 @@ void addChapterTabs(Object& frame, Levelshandler& map) {
 }
 
 void addModeButtons(Object& frame, Levelshandler& map) {
-    Object& column = kit::group(kit::anchor(frame, kit::Right), "Modes", {-68, 80});
+    Object& column = kit::group(kit::anchor(frame, kit::Right), "Modes", {-80, 80});
     const auto add = [&](Mode mode, Handler handler) {
         if (!isUnlocked(mode)) return;
         const ModeLook look = lookOf(mode);

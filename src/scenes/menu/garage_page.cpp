@@ -79,8 +79,8 @@ void addStats(UpgradePage& garage) {
     Object& panel = addSidePanel(garage, kit::Right, 0);
     garage.Selectedclickedcharimg = kit::framedPicture(panel, "Portrait", nullptr, {{-80, 216}, {96, 96}}, theme::Cyan);
     kit::label(panel, "health", {.at = {-16, 242}, .size = {144, 0}, .style = theme::Caption, .align = Align::Left});
-    Text& power = kit::text(
-        panel, "Power", "",
+    Text& health = kit::text(
+        panel, "Health", "",
         {.at = {-16, 204}, .size = {144, 0}, .style = theme::Title, .align = Align::Left, .color = theme::Cyan});
     garage.slotChecked.subscribe(health, [&health](int slot) { health.text = std::to_string(healthOfSlot(slot)); });
     kit::divider(panel, {0, 152}, 272);
