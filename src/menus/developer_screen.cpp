@@ -3,8 +3,8 @@
 #include "match/match_controller.h"
 #include "menus/level_select.h"
 #include "platform/core/scenes.h"
-#include "shell/robot_slot.h"
 #include "platform/ui/image.h"
+#include "shell/robot_slot.h"
 
 namespace ib {
 namespace {

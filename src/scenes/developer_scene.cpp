@@ -18,7 +18,8 @@ void addSide(Playerselection& screen, bool isPlayer) {
     Object& modes = kit::row(side, "Modes", {0, 80}, 136);
     for (int mode = 0; mode < kModeCount; ++mode) {
         Image& mark = kit::block(modes, "Mode", {{}, {120, 56}}, kWhite);
-        kit::text(mark.object(), "Mark", markOfMode(mode), {.size = {112, 0}, .style = theme::Strong, .color = theme::Night});
+        kit::text(mark.object(), "Mark", markOfMode(mode),
+                  {.size = {112, 0}, .style = theme::Strong, .color = theme::Night});
         kit::tappable(mark.object(), mark.size,
                       isPlayer ? HANDLER_WITH(screen, Playermode, mode) : HANDLER_WITH(screen, AIplayermode, mode));
         (isPlayer ? screen.Playermodeobj : screen.AIplayermodeobj).push_back(mark);
@@ -29,14 +30,16 @@ void addSide(Playerselection& screen, bool isPlayer) {
     for (int number = 1; number <= kRobotCount; ++number) {
         Image& portrait = kit::picture(grid, "Robot", screen.PlayerImages.at(number - 1), {{}, Vec2(88)});
         kit::tappable(portrait.object(), portrait.size,
-                      isPlayer ? HANDLER_WITH(screen, SelectPlayer, number) : HANDLER_WITH(screen, SelectAIPlayer, number));
+                      isPlayer ? HANDLER_WITH(screen, SelectPlayer, number)
+                               : HANDLER_WITH(screen, SelectAIPlayer, number));
     }
 }
 
 void buildDeveloperScene() {
     Object& canvas = addCanvas("Robot picker");
     auto& screen = canvas.add<Playerselection>();
-    for (int robot = 0; robot < kRobotCount; ++robot) screen.PlayerImages.push_back(art::robotPortrait(slotOf(robot, 0)));
+    for (int robot = 0; robot < kRobotCount; ++robot)
+        screen.PlayerImages.push_back(art::robotPortrait(slotOf(robot, 0)));
     kit::backdrop(canvas);
     screen.Selectionsetup = kit::group(canvas, "Selectionsetup");
     addSide(screen, true);

@@ -1,9 +1,9 @@
 #include "scenes/scenes.h"
 
 #include "art/arenas.h"
+#include "menus/developer_screen.h"
 #include "scenes/accounts/name_entry_scene.h"
 #include "scenes/arena/arena_scene.h"
-#include "menus/developer_screen.h"
 #include "scenes/developer_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"

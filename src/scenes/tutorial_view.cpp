@@ -19,9 +19,9 @@ constexpr int kCoachSlot = 17;
 /// The card lies between the two pads, clear of the fighters' faces.
 Object& addHelp(Object& set, const std::string& key, std::string_view icon) {
     Object& help = kit::group(set, key + " help");
-    Object& card =
-        kit::panel(kit::anchor(help, kit::Bottom), "Card", {.at = {-40, 84}, .size = {568, 120}, .accent = theme::Amber})
-            .object();
+    Object& card = kit::panel(kit::anchor(help, kit::Bottom), "Card",
+                              {.at = {-40, 84}, .size = {568, 120}, .accent = theme::Amber})
+                       .object();
     kit::icon(card, icon, {-236, 0}, 56, theme::Amber);
     kit::label(
         card, key,

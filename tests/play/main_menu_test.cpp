@@ -1,9 +1,9 @@
 #include "match/match_controller.h"
 #include "menus/main_menu.h"
-#include "shell/robot_slot.h"
 #include "platform/ui/text.h"
 #include "play/menu_play.h"
 #include "shell/menu_audio.h"
+#include "shell/robot_slot.h"
 
 namespace ib::test {
 namespace {

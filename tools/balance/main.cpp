@@ -34,9 +34,11 @@ struct ChapterTally {
 class Run {
 public:
     Run(FightStyle style, std::uint64_t seed, std::map<std::string, Preferences::Value> preferences = {})
-        : driver_({.game = {.engine = {.dataFolder = folder_.path, .seed = seed,
+        : driver_({.game = {.engine = {.dataFolder = folder_.path,
+                                       .seed = seed,
                                        .clockStart = parseDeviceTime("2027-01-04T10:00:00")}},
-                   .sitsOutAds = true, .preferences = std::move(preferences)}),
+                   .sitsOutAds = true,
+                   .preferences = std::move(preferences)}),
           player(driver_, style, seed) {
         player.arrive();
     }
@@ -58,8 +60,11 @@ void print(std::string_view who, const FightRecord& fight) {
 FightRecord playOneLevel(FightStyle style, int level, int slot, std::uint64_t seed) {
     std::string robots(kSlotCount, '1');
     Run run(style, seed,
-            {{storeManager::UserName, "Scripted"}, {Levelshandler::Levelsunlocked, level},
-             {storeManager::Selectedcharacterbyuser, slot}, {kOwnedRobots.key, robots}, {kReadyRobots.key, robots}});
+            {{storeManager::UserName, "Scripted"},
+             {Levelshandler::Levelsunlocked, level},
+             {storeManager::Selectedcharacterbyuser, slot},
+             {kOwnedRobots.key, robots},
+             {kReadyRobots.key, robots}});
     const FightRecord fight = run.player.playLevel();
     print(std::array{"careful", "masher", "idle"}[int(style)], fight);
     if (faultCount() > 0) throw DriverError("the game had faults");
@@ -125,7 +130,8 @@ int main(int argc, char** argv) try {
         {"careful", FightStyle::Careful}, {"masher", FightStyle::Masher}, {"idle", FightStyle::Idle}};
     CLI::App line("Plays the whole campaign with scripted players, or one level with one of them.");
     line.add_option("--seed", seed, "Start the random numbers here");
-    auto* one = line.add_option("--level", level, "Play only this level")->check(CLI::Range(1, Levelshandler::kCampaignLevels));
+    auto* one =
+        line.add_option("--level", level, "Play only this level")->check(CLI::Range(1, Levelshandler::kCampaignLevels));
     line.add_option("--slot", slot, "The player's robot")->check(CLI::Range(0, kSlotCount - 1))->needs(one);
     line.add_option("--style", style, "How the player fights")->transform(CLI::CheckedTransformer(styles))->needs(one);
     line.add_option("--fights", fights, "How often")->needs(one);

@@ -15,7 +15,8 @@ struct FightRecord {
 /// Every call throws DriverError when the game does not lead where it should.
 class CampaignPlayer {
 public:
-    CampaignPlayer(Driver& driver, FightStyle style, std::uint64_t seed) : driver_(driver), fighter_(driver, style, seed) {}
+    CampaignPlayer(Driver& driver, FightStyle style, std::uint64_t seed)
+        : driver_(driver), fighter_(driver, style, seed) {}
 
     /// From the start of a run to the main menu, with a name given when the game asks for one.
     void arrive();

@@ -49,7 +49,8 @@ ScriptedFighter::Sight ScriptedFighter::look() {
     constexpr float kLunge = 0.1f;
     Sight sight{
         .controls = true,
-        .inReach = opponent.model().position().x - player.model().position().x <= player.Distancebetweenotherplayer + kLunge,
+        .inReach =
+            opponent.model().position().x - player.model().position().x <= player.Distancebetweenotherplayer + kLunge,
         .reeling = player._playerhitcontroller->Isready,
         .shielded = player.Isshieldenable,
         .opponentDown = opponent._AIhitcontroller->Isready,
@@ -99,7 +100,8 @@ bool ScriptedFighter::playMatch() {
 void ScriptedFighter::fightCarefully() {
     const Sight sight = seen();
     // A finisher goes through the guard, but is slow enough to be cut short.
-    const bool blowComing = sight.attackAge && *sight.attackAge + kReactionSeconds < kBlowLanded && !sight.attackIsFinisher;
+    const bool blowComing =
+        sight.attackAge && *sight.attackAge + kReactionSeconds < kBlowLanded && !sight.attackIsFinisher;
 
     if (sight.reeling || (!sight.shielded && (blowComing || sight.opponentShielded))) {
         guard(0);

@@ -19,7 +19,8 @@ public:
     static constexpr float kReactionSeconds = 0.25f;
 
     /// `seed` decides how its timing wavers.
-    ScriptedFighter(Driver& driver, FightStyle style, std::uint64_t seed) : driver_(driver), style_(style), hand_(seed) {}
+    ScriptedFighter(Driver& driver, FightStyle style, std::uint64_t seed)
+        : driver_(driver), style_(style), hand_(seed) {}
 
     /// From the fight button's press to the result screen; true for a win. A revive is left to run out.
     bool playMatch();
