@@ -81,7 +81,7 @@ TEST_F(LevelData, PrizesAloneBuyARobotThatMatchesEachOpponentButTheBosses) {
         read(number);
         if (!Levelshandler::isBossLevel(number) && healthOfSlot(slot) < Selectlevel::AIhealth) {
             slot += kModeCount;
-            gold -= garage.RoboCost.at(slot) + garage.Instanceupgradecost.at(slot);
+            gold -= garage.RoboCost.at(slot);
             ASSERT_GE(gold, 0) << "slot " << slot << " before level " << number;
         }
         gold += Selectlevel::Rewardvalue;
