@@ -180,7 +180,7 @@ void RobotAnimator::pose(float time, float elapsed) {
 
     // A special move is filmed from between the two, and a fallen robot lies well behind its root.
     const bool sharesView = stateName() == kSpecialState && time > 0.8f && rival_;
-    const float focus = sharesView ? (distanceToRival() + 1.2f * rival_->current_.fallen()) / 2 : 0;
+    const float focus = sharesView ? (distanceToRival() + 0.5f * rival_->current_.fallen()) / 2 : 0;
     focus_ = glm::mix(focus, focus_, std::exp(-2.5f * elapsed));
     show(shown, moved, elapsed);
 }
