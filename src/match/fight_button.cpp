@@ -62,7 +62,7 @@ bool UI_Control::isDirection() const {
 
 void UI_Control::Checkplayerinput() {
     if (!_Cam || !_UIcontrol || !_UIcontrol->_playermovement) return;
-    if (Isblocking && _Btnenums == Kind::Block) _UIcontrol->Blockfuncenable();
+    if (Isblocking) Checkblockfunction();
 
     for (const Touch& touch : input().touches()) {
         const bool holds = Isbuttonclicked && touch.finger == fingerid;
@@ -140,6 +140,10 @@ void UI_Control::Checkfunction() {
     if (_UIcontrol->_playermovement->Isattacking) return;
     if (_Btnenums == Kind::Right) _UIcontrol->Moveplayer(1);
     if (_Btnenums == Kind::Left) _UIcontrol->Moveplayer(-1);
+}
+
+void UI_Control::Checkblockfunction() {
+    if (_Btnenums == Kind::Block) _UIcontrol->Blockfuncenable();
 }
 
 void UI_Control::Clickfunctions() {

@@ -46,6 +46,7 @@ private:
 
     void Checkplayerinput();
     void Checkfunction();
+    void Checkblockfunction();
     void Clickfunctions();
     void selectAttack(int number);
     void useBooster(const char* key);

@@ -88,6 +88,8 @@ void UIcontrol::Initialgamestart() {
         ResetplayersShieldbars(side);
     }
     Stoptimer = true;
+    // A quit before the clock starts must not count the last round's seconds a second time.
+    targetseconds = float(Timeseconds);
     if (auto* boosters = Powerupset->get<Powerupadd>()) boosters->Checkpowerups();
     Playercharacterimg->picture = Allcharacters.at(slotOf(Leveltarget::Playerselected, Leveltarget::Playermode));
     AIcharacterimg->picture = Allcharacters.at(slotOf(Leveltarget::AIplayerselected, Leveltarget::AIplayermode));

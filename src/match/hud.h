@@ -145,6 +145,7 @@ private:
     bool runClock();
     void judgeTimeOut();
     void readShortcuts();
+    void Freezetimenow();
     void holdRobotSounds(bool held);
     void scaleBoosterButtons(bool shown);
     void checkButtons();

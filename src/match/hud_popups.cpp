@@ -162,9 +162,11 @@ void UIcontrol::Showexitset() {
 void UIcontrol::Showwatchvideopopupnow() {
     if (isTableMatch() || prefs().getInt(Levelshandler::Levelsunlocked) < kFirstLevelWithVideoOffer) return;
     _Watchvideopopup->show();
-    startTimer("Freezetimenow", 0.25f, [this] {
-        if (_Watchvideopopup->isShown()) frameClock().timeScale = 0;
-    });
+    startTimer("Freezetimenow", 0.25f, &UIcontrol::Freezetimenow);
+}
+
+void UIcontrol::Freezetimenow() {
+    if (_Watchvideopopup->isShown()) frameClock().timeScale = 0;
 }
 
 void UIcontrol::Watchvideosuccessful() {

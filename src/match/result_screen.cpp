@@ -1,5 +1,6 @@
 #include "match/result_screen.h"
 
+#include "accounts/games_service.h"
 #include "match/fight_button.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
@@ -29,6 +30,22 @@ constexpr int kPointsPerHit = 100;
 constexpr float kRowStagger = 0.1f;
 constexpr float kStampScale = 0.65f;
 
+void Playambiencesound() {
+    menuSound(&Menusoundmanager::Playerambiencesound);
+}
+
+void Showlevelcompletead() {
+    reportPage(gameConfigs::LEVELCOMPLETE_page);
+}
+
+void Showlevelfailad() {
+    reportPage(gameConfigs::LEVELFAIL_page);
+}
+
+void Checkachievements() {
+    GSConfig::CheckAchievments();
+}
+
 } // namespace
 
 void Checklevelstatus::created() {
@@ -45,7 +62,7 @@ void Checklevelstatus::shown() {
     audio().paused = false;
     if (Soundmanager::Obj) {
         Soundmanager::Obj->Checklevelstatussounds();
-        startTimer("Playambiencesound", 4, [] { menuSound(&Menusoundmanager::Playerambiencesound); });
+        startTimer("Playambiencesound", 4, Playambiencesound);
     }
     hideAll({_Starset, Playerknockoutimg, AIplayerknockoutimg, _diamondfail, _diamondsetcomplete});
     hideAll({_Sharepopupobj, _Ratepopupobj, UIcontrol::Obj->Tournamentcupset});
@@ -98,15 +115,16 @@ void Checklevelstatus::showWin() {
     Chekcstars();
     Showcompletepage();
     Levelsunlock();
+    Checkachievements();
     if (Selectlevel::Istournamentmatch) payTournament();
     payOtherModes();
-    startTimer("Showlevelcompletead", gameConfigs::LcAdDelay, [] { reportPage(gameConfigs::LEVELCOMPLETE_page); });
+    startTimer("Showlevelcompletead", gameConfigs::LcAdDelay, Showlevelcompletead);
     Isfromlevelcomplete = true;
 }
 
 void Checklevelstatus::showLoss() {
     Showlevelfail();
-    startTimer("Showlevelfailad", gameConfigs::LfAdDelay, [] { reportPage(gameConfigs::LEVELFAIL_page); });
+    startTimer("Showlevelfailad", gameConfigs::LfAdDelay, Showlevelfailad);
     Isfromlevelfail = true;
 }
 

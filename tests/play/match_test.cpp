@@ -7,6 +7,7 @@
 #include "match/match_controller.h"
 #include "match/result_screen.h"
 #include "menus/main_menu.h"
+#include "platform/motion/animator.h"
 #include "services/game_configs.h"
 #include "shell/robot_slot.h"
 #include "support/arena_test.h"
@@ -250,6 +251,43 @@ TEST_F(MatchTest, ABlockHeldWhileTheControlsVanishIsLetGo) {
     fighter.awaitControls();
     wait(0.2f);
     EXPECT_FALSE(player().Isblocking);
+}
+
+TEST_F(MatchTest, HeldKeysPickTheBlowAndTheRobotAnswersWithinTwoFrames) {
+    openLevel(1, [] { Selectlevel::Attackstring = "99_1_0_99"; });
+    beginFight();
+    struct Case {
+        std::optional<Key> held;
+        Key pressed;
+        const char* state;
+    };
+    for (const Case& c : {Case{{}, Key::D, "attack1"}, {Key::Left, Key::D, "attack3"}, {Key::Up, Key::G, "attack9"},
+                          {Key::Down, Key::D, "attack5"}, {{}, Key::G, "attack6"}, {{}, Key::F, "block"}}) {
+        if (c.held) input().holdKey(*c.held, true);
+        wait(0.2f);
+        input().pressKey(c.pressed);
+        input().holdKey(c.pressed, true);
+        wait(2 * Driver::kFrame);
+        EXPECT_EQ(player().animator().stateName(), c.state);
+        for (const Key key : {c.pressed, c.held.value_or(c.pressed)}) input().holdKey(key, false);
+        wait(2);
+    }
+}
+
+TEST_F(MatchTest, TheReviveIsOfferedOnceAndReplaysTheRoundAtHalfHealth) {
+    options.game.networkReachable = true;
+    openEvenLevel();
+    TouchFighter fighter = beginFight();
+    fighter.throwRound();
+    fighter.throwRound();
+    tapWhenReady("Revivebutton");
+    fighter.awaitControls();
+    EXPECT_EQ(Leveltarget::NoofAIplayerwin, 1);
+    EXPECT_EQ(playerHealth(), 150);
+
+    fighter.throwRound();
+    EXPECT_FALSE(driver->waitUntil([&] { return canTap("Revivebutton"); }, 10));
+    expectLoss();
 }
 
 TEST_F(MatchTest, AWonFinalEndsItsStoredRunAsThePrizeIsPaid) {

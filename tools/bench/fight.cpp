@@ -16,7 +16,7 @@ namespace {
 
 DriverOptions optionsFor(const Bench& bench) {
     return {
-        .game = {.engine = {.dataFolder = bench.dataFolder(), .clockStart = parseDeviceTime("2027-01-04T10:00:00")}}};
+        .game = {.engine = {.dataFolder = bench.dataFolder(), .clockStart = parseDeviceTime("2027-01-04T10:00:00")}}, .sitsOutAds = true};
 }
 
 void passStartUp(Driver& driver) {
@@ -53,7 +53,6 @@ const Subject kFight("fight", [](Bench& bench) {
                             renderer.drawWorldUnread();
                         }).wall);
         driver.wait(1);
-        if (application().standsStill) driver.pressKey(Key::Escape);
         driver.tap("Gotoingame");
         driver.waitUntil([&] { return driver.find("Heavy").has_value(); }, 30);
         renderer.drawWorldUnread();

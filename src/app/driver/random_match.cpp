@@ -10,7 +10,6 @@
 #include "menus/level_map.h"
 #include "menus/level_select.h"
 #include "modes/energy.h"
-#include "platform/core/application.h"
 #include "platform/core/random.h"
 #include "shell/robot_slot.h"
 
@@ -31,6 +30,8 @@ constexpr float kLongestMatch = 900;
 constexpr std::array kTargets{"Heavy",  "Heavy",       "Heavy",         "Light",     "Light",    "Light", "Right",
                               "Right",  "Right",       "Left",          "Up",        "Down",     "Block", "Powerpunch",
                               "Shield", "Specialmove", "Powerpunchnew", "Shieldnew", "Helathkit"};
+/// These work without their buttons, in an intro or a special move too.
+constexpr std::array kShortcuts{Key::Q, Key::W, Key::Space, Key::D, Key::G, Key::Left, Key::Right, Key::Down};
 
 void chooseFight(int number, Random& random) {
     const int slot = number % kSlotCount;
@@ -113,7 +114,6 @@ RandomMatch playRandomMatch(Driver& driver, int number) {
     chooseFight(number, random);
     driver.loadScene(Selectlevel::arenaScene());
     driver.wait(1);
-    if (application().standsStill) driver.pressKey(Key::Escape);
     driver.tap("Gotoingame");
 
     Fingers fingers(driver, random);
@@ -121,11 +121,12 @@ RandomMatch playRandomMatch(Driver& driver, int number) {
     double lastControls = start;
     const auto isOver = [] { return UIcontrol::Obj && UIcontrol::Obj->Checklevelset->isActive(); };
     for (int step = 0; !isOver(); ++step) {
-        if (application().standsStill || (frameClock().timeScale == 0 && random.integer(0, 4) == 0)) {
+        if (frameClock().timeScale == 0 && random.integer(0, 4) == 0) {
             input().pressKey(Key::Escape);
         } else if (UIcontrol::Obj && random.integer(0, 400) == 0) {
             fingers.interrupt();
         }
+        if (number % 5 == 4 && random.integer(0, 60) == 0) input().pressKey(random.pick(kShortcuts));
         fingers.twitch();
         for (int frames = random.integer(1, 9); frames > 0 && !isOver(); --frames) {
             driver.frame();

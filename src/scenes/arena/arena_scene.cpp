@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "scenes/arena/arena_parts.h"
 #include "scenes/arena/fight_hud.h"
+#include "scenes/camera_fit.h"
 #include "scenes/fight_stage.h"
 #include "scenes/guides.h"
 #include "scenes/shell_parts.h"
@@ -19,6 +20,8 @@ void buildArenaScene(int arena) {
     Object& inGame = world().add("Ingameset");
     inGame.hide();
     match.Maincam->rig().setParent(&inGame);
+    auto& camera = *match.Maincam->object().get<Camera>();
+    fitToCanvas(camera, camera.fieldOfView);
     const FightHud hud = buildFightHud(inGame);
     Versuspage& versus = buildVersusPage(match, inGame, arena);
     // Both first-run guides lead to the first arena.

@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "scenes/arena/arena_parts.h"
+#include "scenes/camera_fit.h"
 #include "scenes/energy_view.h"
 #include "scenes/live_text.h"
 #include "scenes/robot_display.h"
@@ -28,7 +29,7 @@ void addFaceOff(Versuspage& page) {
     page.Camobj->localRotation = fromEuler({5, 0, 0});
     auto& camera = page.Camobj->add<Camera>();
     camera.isMain = true;
-    camera.fieldOfView = 42;
+    fitToCanvas(camera, 42);
 
     const auto stand = [&](const char* name, const Corner& corner) -> Enablecharacters& {
         Object& place = page.Versussetup->addChild(name, {corner.sign * 1.55f, -1, 0});

@@ -1,4 +1,5 @@
 // The menu scene's 3D view: two stages, the robot that stands on both, and the camera.
+#include "scenes/camera_fit.h"
 #include "scenes/menu/menu_scene.h"
 
 #include "art/arenas.h"
@@ -36,19 +37,13 @@ Object& addScenery(std::string name, Stage stage, LayerMask layer) {
     return scenery;
 }
 
-/// On a screen taller than 16:9 the view widens as the canvas does, so the robot keeps its place between the panels.
-void matchCanvas(Camera& camera) {
-    const float halfHeight = std::tan(glm::radians(kFieldOfView / 2)) * uiSize().y / kDesignSize.y;
-    camera.fieldOfView = 2 * glm::degrees(std::atan(halfHeight));
-}
-
 Menucam& addCamera() {
     Object& marks = world().add("Camera marks");
     Object& eye = world().add("Camera rig").addChild("Menu camera");
     auto& camera = eye.add<Camera>();
     camera.isMain = true;
     camera.cullingMask = gameSelection::kShownMask;
-    eye.add<WhileShown>([&camera] { matchCanvas(camera); });
+    fitToCanvas(camera, kFieldOfView);
 
     auto& rig = eye.add<Menucam>();
     rig.Camposcontainer = marks;
