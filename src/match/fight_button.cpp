@@ -91,6 +91,8 @@ void UI_Control::OnMouseEnterFunc() {
     } else {
         Clickfunctions();
     }
+    // Now, not with the next frame's check: a guard that rises a frame late is felt.
+    if (Isblocking) Checkblockfunction();
 
     Playermovement& player = *_UIcontrol->_playermovement;
     if (isDirection()) {

@@ -259,7 +259,7 @@ TEST_F(MatchTest, HeldKeysPickTheBlowAndTheRobotAnswersWithinTwoFrames) {
     struct Case {
         std::optional<Key> held;
         Key pressed;
-        const char* state;
+        std::string state;
     };
     for (const Case& c : {Case{{}, Key::D, "attack1"}, {Key::Left, Key::D, "attack3"}, {Key::Up, Key::G, "attack9"},
                           {Key::Down, Key::D, "attack5"}, {{}, Key::G, "attack6"}, {{}, Key::F, "block"}}) {

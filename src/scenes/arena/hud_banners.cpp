@@ -1,6 +1,7 @@
 #include "match/hud.h"
 #include "scenes/arena/arena_parts.h"
-#include "scenes/live_text.h"
+#include "platform/core/strings.h"
+#include "shell/localisation.h"
 
 namespace ib {
 
@@ -50,18 +51,17 @@ void addKnockOutTitle(Object& canvas, UIcontrol& hud) {
     hud.Letter_k = letter("Letter_k", "K", -130);
     hud.Letter_dot = letter("Letter_dot", ".", -20);
     hud.Letter_O = letter("Letter_O", "O.", 130);
-    Object& words = kit::group(set, "Words", {0, -84});
+    // The two words meet at their group's origin, and differ in length by language.
+    constexpr float kLetterWidth = 44;
+    const auto width = [](const char* key) { return kLetterWidth * float(decodeUtf8(localised(key)).size()); };
+    Object& words = kit::group(set, "Words", {(width("knock-out you") - width("knock-out win")) / 2, -84});
     const auto word = [&](const char* key, float x, Align align) -> Text& {
         Text& text = kit::label(words, key, {.at = {x, 0}, .size = {440, 0}, .style = theme::Display, .align = align, .fontSize = 64});
         text.upperCase = true;
         return text;
     };
-    Text& you = word("knock-out you", -12, Align::Right);
-    Text& win = word("knock-out win", 12, Align::Left);
-    // The two words meet at the origin, and differ in length by language.
-    words.add<WhileShown>([&] { words.localPosition.x = (you.extent().x - win.extent().x) / 2; });
-    hud.Letter_you = you.object();
-    hud.Letter_win = win.object();
+    hud.Letter_you = word("knock-out you", -12, Align::Right).object();
+    hud.Letter_win = word("knock-out win", 12, Align::Left).object();
     hud.KOset = set;
     set.hide();
 }

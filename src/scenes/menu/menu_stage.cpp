@@ -1,5 +1,4 @@
 // The menu scene's 3D view: two stages, the robot that stands on both, and the camera.
-#include "scenes/camera_fit.h"
 #include "scenes/menu/menu_scene.h"
 
 #include "art/arenas.h"
@@ -10,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particles.h"
+#include "scenes/camera_fit.h"
 #include "scenes/live_text.h"
 #include "scenes/robot_display.h"
 
