@@ -261,8 +261,12 @@ TEST_F(MatchTest, HeldKeysPickTheBlowAndTheRobotAnswersWithinTwoFrames) {
         Key pressed;
         std::string state;
     };
-    for (const Case& c : {Case{{}, Key::D, "attack1"}, {Key::Left, Key::D, "attack3"}, {Key::Up, Key::G, "attack9"},
-                          {Key::Down, Key::D, "attack5"}, {{}, Key::G, "attack6"}, {{}, Key::F, "block"}}) {
+    for (const Case& c : {Case{{}, Key::D, "attack1"},
+                          {Key::Left, Key::D, "attack3"},
+                          {Key::Up, Key::G, "attack9"},
+                          {Key::Down, Key::D, "attack5"},
+                          {{}, Key::G, "attack6"},
+                          {{}, Key::F, "block"}}) {
         if (c.held) input().holdKey(*c.held, true);
         wait(0.2f);
         input().pressKey(c.pressed);

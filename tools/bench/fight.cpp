@@ -16,7 +16,8 @@ namespace {
 
 DriverOptions optionsFor(const Bench& bench) {
     return {
-        .game = {.engine = {.dataFolder = bench.dataFolder(), .clockStart = parseDeviceTime("2027-01-04T10:00:00")}}, .sitsOutAds = true};
+        .game = {.engine = {.dataFolder = bench.dataFolder(), .clockStart = parseDeviceTime("2027-01-04T10:00:00")}},
+        .sitsOutAds = true};
 }
 
 void passStartUp(Driver& driver) {

@@ -11,8 +11,8 @@ struct RandomMatch {
 };
 
 /// Plays match `number` of an endless series that goes through every robot on both sides and every arena. Needs a
-/// game that is past its start-up and sits out ads. Throws DriverError when the match reaches no result, a round stalls, or a robot
-/// leaves the fight line.
+/// game that is past its start-up and sits out ads. Throws DriverError when the match reaches no result, a round
+/// stalls, or a robot leaves the fight line.
 RandomMatch playRandomMatch(Driver& driver, int number);
 
 } // namespace ib

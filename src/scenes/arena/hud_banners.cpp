@@ -1,6 +1,6 @@
 #include "match/hud.h"
-#include "scenes/arena/arena_parts.h"
 #include "platform/core/strings.h"
+#include "scenes/arena/arena_parts.h"
 #include "shell/localisation.h"
 
 namespace ib {
@@ -56,7 +56,8 @@ void addKnockOutTitle(Object& canvas, UIcontrol& hud) {
     const auto width = [](const char* key) { return kLetterWidth * float(decodeUtf8(localised(key)).size()); };
     Object& words = kit::group(set, "Words", {(width("knock-out you") - width("knock-out win")) / 2, -84});
     const auto word = [&](const char* key, float x, Align align) -> Text& {
-        Text& text = kit::label(words, key, {.at = {x, 0}, .size = {440, 0}, .style = theme::Display, .align = align, .fontSize = 64});
+        Text& text = kit::label(
+            words, key, {.at = {x, 0}, .size = {440, 0}, .style = theme::Display, .align = align, .fontSize = 64});
         text.upperCase = true;
         return text;
     };
