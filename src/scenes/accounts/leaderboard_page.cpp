@@ -44,7 +44,8 @@ void addTopRows(Object& card, leaderbordScript& page) {
     kit::section(card, "best fighters", {0, 256}, kRankRow.x);
     for (int i = 0; i < kTopRows; ++i) {
         kit::PanelOptions plate{.at = {0, 208 - 52 * i}, .size = kRankRow, .surface = kit::Surface::Inset};
-        if (i < std::ssize(kMedalColors)) plate.accent = kMedalColors[i];
+        kit::block(card, "Vacancy", {plate.at, kRankRow - 8.f}, withAlpha(theme::Night, 0.25f));
+if (i < std::ssize(kMedalColors)) plate.accent = kMedalColors[i];
         const RankRow row = addRankRow(card, plate);
         row.rank.text = std::to_string(i + 1);
         row.rank.color = plate.accent.value_or(theme::Muted);
@@ -105,9 +106,9 @@ LeaderboardParts addLeaderboard(Object& spot, AccountPage& account) {
                               {.at = {-148, 0}, .size = {320, 0}, .style = theme::Strong, .align = Align::Right});
 
     Object& card = kit::panel(page.object(), "Ranking", {.at = {-260, -42}, .size = {696, 572}}).object();
-    // Under the rows, which cover it as they arrive.
-    page.Loadingimage = kit::spinner(card, {0, 200}, 40);
     addTopRows(card, page);
+    page.Loadingimage = kit::disc(card, "Loadingimage", {0, 26}, 96, withAlpha(theme::Night, 0.85f)).object();
+    kit::spinner(*page.Loadingimage, {}, 64);
 
     const RankRow own = addRankRow(
         card, {.at = {0, -232}, .size = {kRankRow.x, 64}, .surface = kit::Surface::Lit, .accent = theme::Cyan});

@@ -34,7 +34,7 @@ void addStage() {
     buildShowRobot(robot, kFirstSelectedSlot).trigger("Animset1");
 
     // Off to the right, so that the robot stands beside the card.
-    auto& camera = world().add("Camera", {1.25f, 0.5f, -4.3f}).add<Camera>();
+    auto& camera = world().add("Camera", {1.45f, 0.35f, -4.5f}).add<Camera>();
     camera.object().localRotation = fromEuler({3, 0, 0});
     camera.fieldOfView = 44;
     camera.isMain = true;
@@ -42,7 +42,8 @@ void addStage() {
 
 /// The card that both pages stand on; `step` counts from 1.
 Object& addCard(Object& page, int step, std::string titleKey) {
-    const Vec2 at{-theme::Margin - kCardSize.x / 2, 0};
+    // A little above the middle, clear of the loading label.
+const Vec2 at{-theme::Margin - kCardSize.x / 2, 28};
     Object& card = kit::panel(kit::anchor(page, kit::Right), "Card", {.at = at, .size = kCardSize}).object();
     kit::label(card, std::move(titleKey),
                {.at = {-kInnerWidth / 2, 252}, .size = {470, 0}, .style = theme::Title, .align = Align::Left});
@@ -119,7 +120,7 @@ void addNamePage(Object& canvas) {
                                HANDLER(page, nextBtnClick));
 
     // The wait for the login is a fixed time, which a player who wants to fight need not sit out.
-    page.waitingSet = kit::group(kit::anchor(page.object(), kit::BottomLeft), "Waiting", {64, 92});
+    page.waitingSet = kit::group(kit::anchor(page.object(), kit::BottomLeft), "Waiting", {56, 52});
     kit::spinner(*page.waitingSet, {}, 48);
     kit::button(*page.waitingSet, "skip", {.at = {148, 0}, .size = {200, 56}, .icon = "forward"},
                 HANDLER_WITH(page, showRegistrationComplete, true));
