@@ -162,7 +162,8 @@ void AuthController::HandleEmailSigninResult(const AuthResult& result) {
     }
     if (toggleRememberMe->isOn()) prefs().setText(kEmailKey, txtSignInEmail->text());
     ipfSignInPwd->setText("");
-    SaveData::Instance.username = auth->currentUser()->displayName;
+    // Stands in until the online record has been read, and for good when there is none.
+    if (const std::string& name = auth->currentUser()->displayName; !name.empty()) SaveData::Instance.username = name;
     enterEmailAccount();
     takeOverOwnRecord(KeepAvatar::Online);
 }
@@ -179,8 +180,8 @@ void AuthController::enterEmailAccount() {
 
 void AuthController::showAccount() {
     const Account& user = auth->currentUser().value();
-    Emailofusernew->text = user.email;
-    usernamenew->text = user.displayName;
+    Emailofusernew->text = user.email.empty() ? "-" : user.email;
+    usernamenew->text = user.displayName.empty() ? "-" : user.displayName;
     useridnew->text = user.uid;
     txtSignedUsername->text = user.email.empty() ? user.phoneNumber : user.displayName;
     WriteLog("User:" + user.displayName, __func__);

@@ -54,13 +54,9 @@ void leaderbordScript::loadAll() {
     clearWinnerRows();
     hideAll({noUsersNotice, noWinnersNotice});
     SaveLoadManager::LoadGame();
-    showLoginButton();
-    ArrangeData();
-}
-
-void leaderbordScript::showLoginButton() {
     loginbutton->setShown(!SaveData::Instance.logedin);
     ownRow->setShown(SaveData::Instance.logedin);
+    ArrangeData();
 }
 
 void leaderbordScript::ArrangeData(std::function<void()> then) {

@@ -56,7 +56,6 @@ private:
     void GenerateWinner();
     void clearWinnerRows();
     PicturePtr newLoadImageFromURl(const std::string& text);
-    void showLoginButton();
 
     Ranking ranking_;
     DatabaseHandler::Collection<winner> winners_;

@@ -27,6 +27,7 @@ constexpr const char* kMoveTimer = "gotoNextSceneNoNetCondition";
 constexpr float kOfflineMoveSeconds = 5;
 constexpr float kOnlineMoveSeconds = 10;
 constexpr std::size_t kShortestName = 4;
+constexpr const char* kTooShort = "Name should contain min 4 characters";
 
 bool isLongEnough(const std::string& name) {
     return decodeUtf8(name).size() >= kShortestName;
@@ -83,7 +84,7 @@ bool nameEntryScreen::acceptName() {
     const std::string name = inputObj->text();
     if (!isLongEnough(name)) {
         stay();
-        showStatus(name.empty() ? "Name can't be empty" : "Name should contain min 4 characters");
+        showStatus(name.empty() ? "Name can't be empty" : kTooShort);
         return false;
     }
     connectingTxt->object().hide();
@@ -194,8 +195,9 @@ void loginScreen::shown() {
 void loginScreen::connectToPlayFab() {
     const std::string name = inputObj->text();
     log::error("connecttoplayfab={}", name);
-    if (!isLongEnough(name)) return;
+    if (!isLongEnough(name)) return showToast(kTooShort);
     setPlayerName(name);
+    showToast(localised("Welcome {}", name));
     if (MemoryGui::logedinSuccessJustSetName) return MemoryGui::mee->setName("");
     playfab_obj::mee->Login();
     loginButton->interactable = false;

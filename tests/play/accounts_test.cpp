@@ -118,7 +118,8 @@ TEST_F(Accounts, SigningInTakesOverTheOnlineRecordAndSigningOutLasts) {
     signIn("ada@example.org");
     postOwnRecord();
     wait(0.1f);
-    EXPECT_EQ(http.user("ada"), (nlohmann::json{{"Name", "ada"}, {"EmailID", ""}, {"CandiScore", 900}, {"dpUrl", avatar}}));
+    EXPECT_EQ(http.user("ada"),
+              (nlohmann::json{{"Name", "ada"}, {"EmailID", ""}, {"CandiScore", 900}, {"dpUrl", avatar}}));
 
     tap("Setting_Click");
     submit("Logout_Click");
@@ -183,6 +184,7 @@ TEST_F(Accounts, APhoneSignsInWithTheCodeThatItIsSent) {
 
 TEST_F(Accounts, APickedAvatarIsSeenByASecondPlayer) {
     const TempFolder pictures, secondDevice;
+    const auto newDevice = options.preferences;
     replaceFile(pictures.path() / "broken.png", "not a picture");
     replaceFile(pictures.path() / "wide.png", plainPng(1024, 512, 77));
     http.addUser("ada", 50);
@@ -191,7 +193,7 @@ TEST_F(Accounts, APickedAvatarIsSeenByASecondPlayer) {
     settings().set("picturesFolder", pictures.path().string());
     tap("Showprofilepage");
     tapWhenReady("SavePic");
-    waitFor("broken.png");
+    wait(0.5f);
     inspect("avatar-picker");
     tap("broken.png");
     EXPECT_FALSE(SaveData::Instance.firstTimeUpload);
@@ -200,6 +202,7 @@ TEST_F(Accounts, APickedAvatarIsSeenByASecondPlayer) {
     EXPECT_THAT(pages(), ElementsAre("Profilepage"));
 
     options.game.engine.dataFolder = secondDevice.path();
+    options.preferences = newDevice;
     startInMenu();
     openLeaderboard();
     const Picture& seen = *leaderboard().AllRanksAvatars[0]->picture;
@@ -305,7 +308,9 @@ TEST_F(Accounts, TheBackKeyClosesTheLargePictureAndThenTheGallery) {
 
 class AccountsOnSunday : public Accounts {
 protected:
-    AccountsOnSunday() : Accounts(kSunday) {
+    AccountsOnSunday() : Accounts(kSunday) {}
+
+    void addUsers() {
         for (const auto& [name, score] : {std::pair{"ada", 50}, {"Dr. Bob", 80}, {"c/y d", 80}, {"dan", 20}}) {
             http.putUser(http.signUp(std::string(1, name[0]) + std::to_string(score)), name, score);
         }
@@ -313,6 +318,7 @@ protected:
 };
 
 TEST_F(AccountsOnSunday, TheWinnersAreCrownedOnceHoweverOftenTheyArePublished) {
+    addUsers();
     for (int run = 0; run < 2; ++run) {
         startInMenu();
         wait(7);
@@ -327,6 +333,16 @@ TEST_F(AccountsOnSunday, TheWinnersAreCrownedOnceHoweverOftenTheyArePublished) {
     EXPECT_THAT(rows, ElementsAre("Dr. Bob;80;50$;10/1/2027;", "c/y d;80;20$;10/1/2027;", "ada;50;10$;10/1/2027;"));
 }
 
+TEST_F(AccountsOnSunday, TheLeaderboardCanCrownThemToo) {
+    options.game.engine.clockStart = parseDeviceTime(std::string(kSunday) + "Z");
+    startInMenu();
+    openLeaderboard();
+    addUsers();
+    leaderboard().setWinners();
+    wait(kLeaderboardSeconds);
+    EXPECT_EQ(http.get("/db/winners.json").json().size(), 3u);
+}
+
 struct Screen {
     const char* language;
     int width;
@@ -335,6 +351,7 @@ struct Screen {
 class AccountPages : public AccountsOnSunday, public testing::WithParamInterface<Screen> {};
 
 TEST_P(AccountPages, HoldTheirTexts) {
+    addUsers();
     options.game.language = GetParam().language;
     options.game.screenSize = {GetParam().width, 720};
     const auto visit = [&](std::string_view control, std::string_view page) {

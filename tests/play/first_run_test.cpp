@@ -14,7 +14,7 @@ protected:
     void goToNamePage() {
         start();
         tapWhenReady("nextBtnClick");
-        waitFor("NameField");
+        wait(1);
     }
     void submit(std::string_view name) {
         fill("NameField", name);
@@ -32,6 +32,7 @@ protected:
 TEST_F(FirstRun, ACountryIsFoundAndStaysMarked) {
     start();
     waitFor("Showcountryselectionnow");
+    wait(1);
     inspect("first-run-country");
     tap("Showcountryselectionnow");
     inspect("first-run-countries");
@@ -64,8 +65,9 @@ TEST_F(FirstRun, WithoutANetworkOnlyALongEnoughNameMovesOn) {
     EXPECT_FALSE(prefs().has(storeManager::UserName));
 
     submit("Bolt");
+    wait(1);
     EXPECT_TRUE(shows("please check your internet"));
-    expectMoveAfter(5);
+    expectMoveAfter(4);
     EXPECT_EQ(textOf("Playername"), "Bolt");
 }
 
@@ -92,7 +94,8 @@ TEST_F(FirstRun, ALaterRunLogsInAsTheSamePlayer) {
 TEST_F(FirstRun, ATakenNameHoldsThePageUntilAnotherIsGiven) {
     const ServerProcess server;
     const HttpClient http = server.client();
-    const auto rival = http.call(wire::kLogin, {{"titleId", "1B07"}, {"customId", "x"}, {"createAccount", true}}).json();
+    const auto rival =
+        http.call(wire::kLogin, {{"titleId", "1B07"}, {"customId", "x"}, {"createAccount", true}}).json();
     http.call(wire::kDisplayName, {{"displayName", "BoltJr"}}, rival["token"]);
 
     // The display name is sent only once a login has succeeded in the run.
@@ -107,12 +110,42 @@ TEST_F(FirstRun, ATakenNameHoldsThePageUntilAnotherIsGiven) {
 
     submit("Bolt Sr");
     tapWhenReady("skip");
-    waitFor("tapToContinue");
+    wait(0.5f);
     EXPECT_TRUE(shows("Welcome Bolt Sr"));
     inspect("first-run-welcome");
     tap("tapToContinue");
     waitForScene("gameSelection", 2);
     EXPECT_EQ(http.call(wire::kDisplayName, {{"displayName", "BoltSr"}}, rival["token"]).status, 409);
+}
+
+TEST_F(FirstRun, LoginRetriesAreBoundedAndFriendsFollowALogin) {
+    ServerProcess server;
+    options.game.server = server.url();
+    const auto other =
+        server.client().call(wire::kLogin, {{"titleId", "1B07"}, {"customId", "x"}, {"createAccount", true}}).json();
+    start();
+    playfab_obj& connection = *playfab_obj::mee;
+    server.stop();
+    connection.Login();
+    wait(5);
+    EXPECT_EQ(logged.count("The backend login failed"), 1);
+    server.start();
+    wait(5);
+    EXPECT_EQ(playfab_obj::PlayFabId, "");
+
+    connection.Login();
+    wait(0.1f);
+    connection.addToMyFriends(other["playerId"]);
+    wait(0.1f);
+    connection.getMyFriendsFromPlayFab();
+    connection._UpdateUserData("colour", "red");
+    connection.LinkWithFaceBook("social token");
+    wait(0.2f);
+    ASSERT_EQ(playfab_obj::MyPlayfabFriends.size(), 1u);
+    EXPECT_EQ(playfab_obj::MyPlayfabFriends[0].playerId, other["playerId"]);
+    EXPECT_TRUE(logged.contains("FriendsPushIDs= "));
+    EXPECT_TRUE(logged.contains("Cloud saved key=colour data=red"));
+    EXPECT_TRUE(logged.contains("Error LoginWithFaceBook:No social network"));
 }
 
 } // namespace

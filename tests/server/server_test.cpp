@@ -79,7 +79,8 @@ TEST_F(ServerTest, ACustomIdIsOnePlayerWithAUniqueNameAndFriends) {
     EXPECT_EQ(http.call(wire::kDisplayName, {{"displayName", "BOLT"}}, rust["token"]).status, 409);
 
     const auto run = [&](const json& player, const char* name, const json& parameters) {
-        return http.call(wire::kFunction, {{"name", name}, {"parameters", parameters}}, player["token"]).json()["result"];
+        return http.call(wire::kFunction, {{"name", name}, {"parameters", parameters}}, player["token"])
+            .json()["result"];
     };
     run(bolt, "saveUserMyData", {{"key", "pushId"}, {"data", "p-17"}});
     EXPECT_EQ(run(rust, "getMyFrndPushIDs", {{"playfabIDs", bolt["playerId"]}})["keys"], "");
@@ -167,7 +168,8 @@ TEST_F(ServerTest, APhoneCodeWorksOnceAndAllowsFewGuesses) {
 
     const json guessed = ask();
     for (int guess = 0; guess < 5; ++guess) {
-        EXPECT_EQ(http.call(wire::kPhoneSignIn, {{"verificationId", guessed["verificationId"]}, {"code", ""}}).status, 401);
+        EXPECT_EQ(http.call(wire::kPhoneSignIn, {{"verificationId", guessed["verificationId"]}, {"code", ""}}).status,
+                  401);
     }
     EXPECT_EQ(http.call(wire::kPhoneSignIn, guessed).status, 429);
 
@@ -185,7 +187,8 @@ TEST_F(ServerTest, OnlyItsAccountWritesARecordOrSeesItsAddress) {
     const json seenByAda = http.get("/db/users.json", ada.token).json();
     EXPECT_EQ(seenByAda[ada.uid]["EmailID"], "ada@example.org");
     EXPECT_EQ(seenByAda[bob.uid]["EmailID"], "");
-    EXPECT_EQ(http.get("/db/users/" + ada.uid + ".json").body, R"({"Name":"ada","EmailID":"","CandiScore":30,"dpUrl":""})");
+    EXPECT_EQ(http.get("/db/users/" + ada.uid + ".json").body,
+              R"({"Name":"ada","EmailID":"","CandiScore":30,"dpUrl":""})");
     EXPECT_EQ(http.get("/db/users/nobody.json").body, "null");
 }
 
@@ -196,8 +199,8 @@ TEST_F(ServerTest, AHostileAvatarIsRefused) {
     scrambled.replace(sound.find("IDAT") + 4, 16, 16, 'x');
     const std::string withPackedText = std::string(sound).insert(33, std::string("\0\0\0\0zTXt\0\0\0\0", 12));
 
-    for (const std::string& png : {plainPng(257, 1), std::string("<svg/>"), sound.substr(0, sound.size() / 2), scrambled,
-                                   sound + "payload", withPackedText}) {
+    for (const std::string& png : {plainPng(257, 1), std::string("<svg/>"), sound.substr(0, sound.size() / 2),
+                                   scrambled, sound + "payload", withPackedText}) {
         EXPECT_EQ(http.putUser(ada, "ada", 0, wire::encodeBase64(png)).status, 400) << png.size();
     }
     EXPECT_EQ(http.putUser(ada, "ada", 0, "not base64!").status, 400);

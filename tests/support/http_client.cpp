@@ -38,12 +38,13 @@ Reply HttpClient::send(const char* method, std::string_view path, const std::str
 
 TestAccount HttpClient::signUp(const std::string& name) const {
     const json answer = call(wire::kSignUp, {{"email", name + "@example.org"}, {"password", kPassword}}).json();
-    return {answer.at("account").at("uid"), answer.at("token")};
+    call(wire::kProfile, {{"displayName", name}}, answer.at("token"));
+    return {answer.at("account").at("uid"), answer.at("token"), answer.at("account").at("email")};
 }
 
 Reply HttpClient::putUser(const TestAccount& account, const std::string& name, int score,
                           const std::string& avatar) const {
-    const json record{{"Name", name}, {"EmailID", name + "@example.org"}, {"CandiScore", score}, {"dpUrl", avatar}};
+    const json record{{"Name", name}, {"EmailID", account.email}, {"CandiScore", score}, {"dpUrl", avatar}};
     return send("PUT", "/db/users/" + account.uid + ".json", record.dump(), account.token);
 }
 

@@ -18,6 +18,7 @@ struct Reply {
 struct TestAccount {
     std::string uid;
     std::string token;
+    std::string email;
 };
 
 struct HttpClient {

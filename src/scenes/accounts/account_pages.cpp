@@ -7,7 +7,9 @@
 #include "accounts/picture_picker.h"
 #include "menus/main_menu.h"
 #include "platform/core/world.h"
+#include "platform/device/links.h"
 #include "scenes/menu/menu_scene.h"
+#include "services/game_configs.h"
 
 namespace ib {
 namespace {
@@ -45,6 +47,10 @@ void addAccountPages(MenuScene& scene) {
     upload.mypic = leaderboard.ownAvatar;
     upload.picker = addPicturePicker();
     profile.changeAvatar.onClick = HANDLER(upload, SavePic);
+    if (canOpenLink(gameConfigs::shareDynamicLink)) {
+        kit::iconButton(profile.corner, "share", {.at = {-28, 0}, .size = 56},
+                        HANDLER_WITH(shower, FBShare, gameConfigs::shareDynamicLink));
+    }
 
     auto& enabler = helpers.add<checkInternet>();
     enabler.signin = profile.signIn;

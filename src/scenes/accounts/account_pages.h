@@ -23,6 +23,7 @@ AccountPage& accountPage();
 
 struct ProfileParts {
     Object& page;
+    Object& corner; ///< The right end of its header.
     Image& avatar;
     Button& changeAvatar;
     Button& signIn;

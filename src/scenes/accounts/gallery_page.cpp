@@ -74,6 +74,8 @@ void addGallery(Object& spot) {
     for (int i = 0; i < kArenaCount; ++i) {
         Image& thumbnail = kit::framedPicture(grid, fmt::format("Picture{}", i + 1), posters()[i], {{}, kThumbnail});
         Object& frame = *thumbnail.object().parent();
+        kit::block(frame, "Shade", {{0, -68}, {kThumbnail.x - 4, 30}}, withAlpha(theme::Night, 0.85f)).gradient =
+            Image::Gradient{.end = withAlpha(kWhite, 0), .horizontal = true};
         kit::label(
             frame, arenaName(i),
             {.at = {-146, -68}, .size = {292, 0}, .style = theme::Overlay, .align = Align::Left, .fontSize = 18});

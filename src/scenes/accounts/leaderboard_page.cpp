@@ -45,7 +45,7 @@ void addTopRows(Object& card, leaderbordScript& page) {
     for (int i = 0; i < kTopRows; ++i) {
         kit::PanelOptions plate{.at = {0, 208 - 52 * i}, .size = kRankRow, .surface = kit::Surface::Inset};
         kit::block(card, "Vacancy", {plate.at, kRankRow - 8.f}, withAlpha(theme::Night, 0.25f));
-if (i < std::ssize(kMedalColors)) plate.accent = kMedalColors[i];
+        if (i < std::ssize(kMedalColors)) plate.accent = kMedalColors[i];
         const RankRow row = addRankRow(card, plate);
         row.rank.text = std::to_string(i + 1);
         row.rank.color = plate.accent.value_or(theme::Muted);

@@ -43,7 +43,7 @@ void addStage() {
 /// The card that both pages stand on; `step` counts from 1.
 Object& addCard(Object& page, int step, std::string titleKey) {
     // A little above the middle, clear of the loading label.
-const Vec2 at{-theme::Margin - kCardSize.x / 2, 28};
+    const Vec2 at{-theme::Margin - kCardSize.x / 2, 28};
     Object& card = kit::panel(kit::anchor(page, kit::Right), "Card", {.at = at, .size = kCardSize}).object();
     kit::label(card, std::move(titleKey),
                {.at = {-kInnerWidth / 2, 252}, .size = {470, 0}, .style = theme::Title, .align = Align::Left});

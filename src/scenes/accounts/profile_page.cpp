@@ -42,6 +42,9 @@ void addRobotView(Profilepage& page) {
     }
 
     kit::glow(page.object(), {{kRobotX, 30}, {560, 560}}, withAlpha(theme::Cyan, 0.35f));
+    Image& podium = kit::disc(page.object(), "Podium", {kRobotX, -180}, 380, withAlpha(theme::Night, 0.8f));
+    podium.edge = {6, withAlpha(theme::Cyan, 0.7f)};
+    podium.object().localScale.y = 0.18f;
     kit::liveView(page.object(), "RobotView", *page._camobj, {{kRobotX, 24}, {496, 496}});
 }
 
@@ -117,7 +120,7 @@ ProfileParts addProfilePage(AccountPage& account) {
     page._Powerpunch = addRobotStat(page.object(), "power punch", "power", -1);
     page._Damage = addRobotStat(page.object(), "damage", "punch", 0);
     page._Strikerate = addRobotStat(page.object(), "strike rate", "speed", 1);
-    kit::header(page.object(), "profile", HANDLER(page, Closepage));
+    const kit::Header header = kit::header(page.object(), "profile", HANDLER(page, Closepage));
 
     page.Detailsset = kit::group(page.object(), "Detailsset", {Profilepage::kClosedX, 0});
     Object& card = kit::panel(*page.Detailsset, "Card", {.at = {240, -40}, .size = {736, 560}}).object();
@@ -146,7 +149,7 @@ ProfileParts addProfilePage(AccountPage& account) {
 
     addRecord(card, page);
     addBadges(card, page);
-    return {page.object(), avatar, changeAvatar, signIn};
+    return {page.object(), header.right, avatar, changeAvatar, signIn};
 }
 
 PicturePicker& addPicturePicker() {
