@@ -38,6 +38,11 @@ void ServerProcess::start() {
     url_ = line.substr(kReady.size());
 }
 
+void ServerProcess::freeze() const {
+    kill(pid_, SIGSTOP);
+    waitpid(pid_, nullptr, WUNTRACED);
+}
+
 int ServerProcess::stop(int signal) {
     int status = 0;
     if (pid_ > 0) {

@@ -25,7 +25,7 @@ public:
     /// Again, with the same port and data.
     void start();
     /// It keeps its connections, and answers none.
-    void freeze() const { kill(pid_, SIGSTOP); }
+    void freeze() const;
     void thaw() const { kill(pid_, SIGCONT); }
 
 private:
