@@ -11,8 +11,8 @@ namespace {
 
 using namespace art;
 
-/// The opponent's special move takes its camera path before it is put at about x = 3, and leaves its root at 1.75.
-constexpr float kOpponentSpecialShift = -1.25f;
+/// The opponent's special move takes its camera path before it is put at about x = 3, and leaves its root at 1.5.
+constexpr float kOpponentSpecialShift = -1.5f;
 /// The paths are drawn up for a robot of this height and half width together.
 constexpr float kFramedBulk = 2.6f;
 
