@@ -46,7 +46,7 @@ PicturePtr panorama(int arena) {
     return stagedPicture(1680, int(kHeight), [arena](Object& stage) {
         buildArena(stage, arena);
         Object& eye = stage.addChild("Camera", {0, 4.2f, -8});
-        eye.lookAt({0, 0.9f, 3});
+        eye.lookAt({0, 0.55f, 3});
         eye.add<Camera>().fieldOfView = 40;
     });
 }

@@ -3,6 +3,7 @@
 #include "art/arenas.h"
 #include "menus/level_nodes.h"
 #include "menus/level_select.h"
+#include "menus/paged_levels.h"
 #include "scenes/guides.h"
 #include "scenes/kit/kit.h"
 #include "scenes/live_text.h"
@@ -63,6 +64,23 @@ void addModeButtons(Object& frame, Levelshandler& map) {
     add(Mode::DuelWar, HANDLER(map, Duelwarclick));
 }
 
+/// Once the player has had a look, an arrow tells that more chapters lie below.
+void addSwipeHint(Levelshandler& map) {
+    auto& spawner = map.object().addChild("Swipe hint").add<Instancelevelobj>();
+    spawner.Isdelay = true;
+    spawner.piece = [&map](Object& piece) {
+        Object& edge = kit::anchor(addCanvas("Swipe hint", 1, &piece), kit::BottomLeft);
+        Object& arrow = kit::icon(edge, "down", {56, 80}, 32).object();
+        kit::bob(arrow, {0, 6});
+        kit::slideIn(arrow, {0, 24});
+        piece.add<WhileShown>([&map, &arrow] {
+            const bool atEnd =
+                map.Chapterset->localPosition.y > Levelshandler::columnY(Levelshandler::kChapters - 2) + 100;
+            arrow.setShown(!atEnd && BackNavController::Totalobjs.empty());
+        });
+    };
+}
+
 void buildMapScene() {
     addPageStack();
     Object& canvas = addCanvas("Level map");
@@ -86,6 +104,7 @@ void buildMapScene() {
     addHeader(frame, selection);
     addChapterTabs(frame, map);
     addModeButtons(frame, map);
+    addSwipeHint(map);
 
     addLevelPopup(canvas, selection);
     map._Enablebuttonpopupref = addUnlockPopup(canvas);

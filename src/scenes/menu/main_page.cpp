@@ -71,7 +71,7 @@ Button& addCampaignCard(gameSelection& menu, Object& cards) {
     const Chapter& chapter = chapters().at(Levelshandler::chapterOf(level));
 
     Image& view = kit::framedPicture(cards, "Campaign", arenaPicture(chapter.arena), {{0, 136}, kSize}, theme::Amber);
-    view.gradient = Image::Gradient{.end = kWhite, .start = rgb(0x30343c), .horizontal = true};
+    view.gradient = Image::Gradient{.end = kWhite, .start = rgb(0x101318), .horizontal = true};
     Object& card = *view.object().parent();
     kit::picture(card, "Opponent", art::robotFigure(Selectlevel::GetAIplayernow(level)), {{140, 2}, {174, 232}})
         .mirrored = true;
@@ -99,12 +99,14 @@ struct Tile {
 };
 
 Tile addTile(Object& cards, const ModeLook& look, Vec2 at, Handler handler) {
+    // A locked tile is dimmed: the plate under it and the words on it stay apart from it, and so stay legible.
+    kit::panel(cards, "Plate", {at, kTileSize});
     Object& tile = kit::panel(cards, look.key, {at, kTileSize, kit::Surface::Lit, look.color}).object();
     kit::glow(tile, {{56, 16}, {150, 110}}, withAlpha(look.color, 0.35f));
     kit::icon(tile, look.icon, {60, 18}, 68, look.color);
     Text& label = kit::label(
-        tile, look.key,
-        {.at = {-100, -38}, .size = {200, 0}, .style = theme::Heading, .align = Align::Left, .fontSize = 24});
+        cards, look.key,
+        {.at = at + Vec2{-100, -38}, .size = {200, 0}, .style = theme::Heading, .align = Align::Left, .fontSize = 24});
     return {kit::tappable(tile, kTileSize, std::move(handler)), label};
 }
 
