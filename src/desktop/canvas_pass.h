@@ -13,8 +13,8 @@ public:
     void draw(const DrawList& list, const gl::Destination& destination, GpuCopies& copies);
 
 private:
-    gl::Program plain_{"canvas"};
-    gl::Program textured_{"canvas", "#define TEXTURED"};
+    gl::Program plain_{"canvas", "canvas"};
+    gl::Program textured_{"canvas", "canvas", "#define TEXTURED"};
     gl::Geometry geometry_;
 };
 

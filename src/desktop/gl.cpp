@@ -10,6 +10,8 @@ namespace ib::gl {
 namespace {
 
 constexpr GLsizei kLongestMessage = 1024;
+/// Every OpenGL ES 3.0 device has at least four.
+constexpr int kSamples = 4;
 
 void attachShader(GLuint program, GLenum kind, const std::string& path, const std::string& prelude) {
     const std::string source =
@@ -38,10 +40,10 @@ void fillTexture(const Texture& texture, Size size, const void* pixels, bool rep
     }
 }
 
-void buildMipmaps(const Texture& texture) {
+void buildMipmaps(const Texture& texture, bool blendsLevels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, blendsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void setEnabled(GLenum capability, bool enabled) {
@@ -82,33 +84,38 @@ TextureTarget::TextureTarget(Size size) : size_(size) {
     clear({});
 }
 
-SmoothTarget::SmoothTarget(Size size, GLenum format, int samples) : size_(size) {
+SceneTarget::SceneTarget(Size size, GLenum format, bool multisampled) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? kSamples : 0, storage, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(color_, format, GL_COLOR_ATTACHMENT0);
+    if (multisampled) {
+        attach(samples_, format, GL_COLOR_ATTACHMENT0);
+    } else {
+        fillTexture(texture_, size, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    }
     attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
-void SmoothTarget::resolveInto(const Destination& destination) const {
+void SceneTarget::copyInto(const Destination& destination) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.framebuffer);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Program::Program(const std::string& name, const std::string& prelude) {
-    attachShader(name_, GL_VERTEX_SHADER, "shaders/" + name + ".vert", prelude);
-    attachShader(name_, GL_FRAGMENT_SHADER, "shaders/" + name + ".frag", prelude);
+Program::Program(const std::string& vertex, const std::string& fragment, const std::string& prelude) {
+    attachShader(name_, GL_VERTEX_SHADER, "shaders/" + vertex + ".vert", prelude);
+    attachShader(name_, GL_FRAGMENT_SHADER, "shaders/" + fragment + ".frag", prelude);
     glLinkProgram(name_);
     GLint linked = 0;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     if (linked) return;
     char message[kLongestMessage]{};
     glGetProgramInfoLog(name_, kLongestMessage, nullptr, message);
-    throw std::runtime_error(fmt::format("The shaders {} do not fit together: {}", name, message));
+    throw std::runtime_error(fmt::format("The shaders {} and {} do not fit together: {}", vertex, fragment, message));
 }
 
 GLint Program::operator[](std::string_view uniform) {

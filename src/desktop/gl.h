@@ -35,7 +35,7 @@ using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Binds the texture and gives it RGBA pixels, or room for them.
 void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats = false);
-void buildMipmaps(const Texture& texture);
+void buildMipmaps(const Texture& texture, bool blendsLevels);
 void setEnabled(GLenum capability, bool enabled);
 /// Targets hold colour premultiplied by alpha; `color` is straight.
 void clear(Color color);
@@ -87,16 +87,19 @@ private:
     Size size_;
 };
 
-/// Colour and depth with several samples a pixel.
-class SmoothTarget {
+/// Colour and depth, for the cameras to draw into.
+class SceneTarget {
 public:
-    SmoothTarget(Size size, GLenum format, int samples);
+    SceneTarget(Size size, GLenum format, bool multisampled);
 
     void bind() const { Destination{framebuffer_, size_}.bind(); }
-    void resolveInto(const Destination& destination) const;
+    void copyInto(const Destination& destination) const;
+    /// The colour, unless it is multisampled.
+    const Texture& texture() const { return texture_; }
 
 private:
-    Renderbuffer color_;
+    Texture texture_;
+    Renderbuffer samples_;
     Renderbuffer depth_;
     Framebuffer framebuffer_;
     Size size_;
@@ -104,8 +107,8 @@ private:
 
 class Program {
 public:
-    /// From assets/shaders/NAME.vert and .frag, each after `prelude`. Throws with the compiler's message.
-    explicit Program(const std::string& name, const std::string& prelude = {});
+    /// From a .vert and a .frag file of assets/shaders, each after `prelude`. Throws with the compiler's message.
+    Program(const std::string& vertex, const std::string& fragment, const std::string& prelude = {});
     ~Program() { glDeleteProgram(name_); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

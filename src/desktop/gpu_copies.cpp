@@ -14,8 +14,6 @@ void upload(const gl::Texture& texture, const Picture& picture, bool repeats) {
             pixels[channel] = (pixels[channel] * alpha + 127) / 255;
     }
     gl::fillTexture(texture, {picture.width, picture.height}, pixels.data(), repeats);
-    // A picture that changes is a sheet of glyphs, which are shown at their true size.
-    if (picture.revision == 0) gl::buildMipmaps(texture);
 }
 
 } // namespace
@@ -81,6 +79,8 @@ GLuint GpuCopies::texture(const PicturePtr& source) {
     if (painted && !painted->pixels.empty()) {
         copy.revision = source->revision;
         upload(copy.uploaded.emplace(), *painted, source->repeats || painted->repeats);
+        // A picture that changes is a sheet of glyphs, which are shown at their true size.
+        if (painted->revision == 0) gl::buildMipmaps(*copy.uploaded, blendsMipmaps_);
         return *copy.uploaded;
     }
 
@@ -88,7 +88,7 @@ GLuint GpuCopies::texture(const PicturePtr& source) {
     const gl::TextureTarget& drawn = target(source);
     if (painted && painted->stage) {
         guarded([&] { drawStage_(painted->stage, drawn.destination()); });
-        gl::buildMipmaps(drawn.texture());
+        gl::buildMipmaps(drawn.texture(), blendsMipmaps_);
     }
     return drawn.texture();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/gl.h"
+#include "desktop/quality.h"
 #include "platform/graphics/mesh.h"
 
 #include <unordered_map>
@@ -31,7 +32,7 @@ class GpuCopies {
 public:
     using StageDrawer = std::function<void(const Blueprint&, const gl::Destination&)>;
 
-    explicit GpuCopies(StageDrawer drawStage) : drawStage_(std::move(drawStage)) {}
+    GpuCopies(Quality quality, StageDrawer drawStage) : blendsMipmaps_(quality == Quality::Best), drawStage_(std::move(drawStage)) {}
 
     const MeshCopy& mesh(const MeshPtr& source);
     /// Premultiplied by alpha. It may draw a stage, so no pass may be under way.
@@ -60,6 +61,7 @@ private:
         void dropUnused();
     };
 
+    bool blendsMipmaps_;
     StageDrawer drawStage_;
     Table<Mesh, MeshCopy> meshes_;
     Table<Picture, PictureCopy> pictures_;

@@ -25,12 +25,14 @@ std::shared_ptr<Picture> readBack(const gl::Destination& source) {
 } // namespace
 
 struct Offscreen::Parts {
+    explicit Parts(std::optional<Quality> quality) : renderer(quality) {}
+
     GlWindow window{GlWindow::Offscreen{}};
     Renderer renderer;
     std::optional<gl::TextureTarget> screen;
 };
 
-Offscreen::Offscreen() : parts_(std::make_unique<Parts>()) {}
+Offscreen::Offscreen(std::optional<Quality> quality) : parts_(std::make_unique<Parts>(quality)) {}
 Offscreen::~Offscreen() = default;
 
 void Offscreen::drawWorldUnread() {

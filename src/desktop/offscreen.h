@@ -1,15 +1,18 @@
 // Offscreen: the game's renderer with no display, for screenshots, contact sheets and measurements.
 #pragma once
 
+#include "desktop/quality.h"
 #include "platform/graphics/picture.h"
+
+#include <optional>
 
 namespace ib {
 
 /// One in a process at a time. It is made and used while an Engine exists, and may outlive it.
 class Offscreen {
 public:
-    /// Throws when the machine has no OpenGL ES 3.
-    Offscreen();
+    /// Throws when the machine has no OpenGL ES 3. No quality takes what the game's window would.
+    explicit Offscreen(std::optional<Quality> quality = Quality::Best);
     ~Offscreen();
 
     /// The present frame, cameras and canvases, at the application's screen size.

@@ -1,5 +1,6 @@
 #include "desktop/renderer.h"
 
+#include "platform/core/strings.h"
 #include "platform/core/world.h"
 
 #include <list>
@@ -7,14 +8,17 @@
 namespace ib {
 namespace {
 
-/// Every OpenGL ES 3.0 device has at least four.
-constexpr int kSamples = 4;
 const Color kEmptyScreen = rgb(0x0d1117);
+
+Quality qualityForDevice() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return contains(name, "llvmpipe") || contains(name, "softpipe") ? Quality::Fast : Quality::Best;
+}
 
 } // namespace
 
-Renderer::Renderer()
-    : copies_([this](const Blueprint& stage, const gl::Destination& destination) { drawStage(stage, destination); }) {
+Renderer::Renderer(std::optional<Quality> quality)
+    : quality_(quality.value_or(qualityForDevice())), copies_(quality_, [this](const Blueprint& stage, const gl::Destination& destination) { drawStage(stage, destination); }) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -23,7 +27,7 @@ void Renderer::drawWorld(const gl::Destination& screen) {
     paintCanvases(drawList_);
     Scenery scenery(world().root());
     if (drawList_.coversScreen) std::erase_if(scenery.cameras, [](const Camera* camera) { return !camera->target; });
-    drawScenery(scenery, screen, kEmptyScreen);
+    drawScenery(scenery, screen, kEmptyScreen, quality_);
     canvases_.draw(drawList_, screen, copies_);
     dropUnused();
 }
@@ -39,25 +43,25 @@ void Renderer::drawPicture(const PicturePtr& picture, const gl::Destination& des
 
 void Renderer::drawStage(const Blueprint& stage, const gl::Destination& destination) {
     const std::unique_ptr<Object> still = world().buildStill(stage);
-    drawScenery(Scenery(*still), destination, Color{0});
+    drawScenery(Scenery(*still), destination, Color{0}, Quality::Best);
 }
 
-void Renderer::drawScenery(const Scenery& scenery, const gl::Destination& screen, Color backdrop) {
+void Renderer::drawScenery(const Scenery& scenery, const gl::Destination& screen, Color backdrop, Quality quality) {
     std::vector<const Camera*> onScreen;
     for (const Camera* camera : scenery.cameras) {
         if (camera->target) {
-            drawCameras(scenery, {camera}, copies_.target(camera->target).destination(), Color{0});
+            drawCameras(scenery, {camera}, copies_.target(camera->target).destination(), Color{0}, Quality::Best);
         } else {
             // One that clears hides all that came before it.
             if (camera->background) onScreen.clear();
             onScreen.push_back(camera);
         }
     }
-    drawCameras(scenery, onScreen, screen, backdrop);
+    drawCameras(scenery, onScreen, screen, backdrop, quality);
 }
 
 void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camera*>& cameras,
-                           const gl::Destination& destination, Color backdrop) {
+                           const gl::Destination& destination, Color backdrop, Quality quality) {
     // All views are gathered before any is drawn: gathering may draw staged pictures, through this same function.
     std::list<View> views;
     for (const Camera* camera : cameras) {
@@ -73,15 +77,19 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
     }
 
     views.front().background = backdrop;
-    const gl::SmoothTarget& target = scratchFor(destination);
+    const gl::SceneTarget& target = scratchFor(destination, quality == Quality::Best);
     for (const View& view : views) surfaces_.draw(view, target, destination.topRowFirst());
-    target.resolveInto(destination);
+    if (quality == Quality::Best) {
+        target.copyInto(destination);
+    } else {
+        smoothEdges_.draw(target.texture(), destination);
+    }
 }
 
-const gl::SmoothTarget& Renderer::scratchFor(const gl::Destination& destination) {
-    Scratch& scratch = scratch_[{destination.size.x, destination.size.y, destination.format}];
+const gl::SceneTarget& Renderer::scratchFor(const gl::Destination& destination, bool multisampled) {
+    Scratch& scratch = scratch_[{destination.size.x, destination.size.y, destination.format, multisampled}];
     scratch.used = true;
-    return scratch.target ? *scratch.target : scratch.target.emplace(destination.size, destination.format, kSamples);
+    return scratch.target ? *scratch.target : scratch.target.emplace(destination.size, destination.format, multisampled);
 }
 
 void Renderer::dropUnused() {

@@ -8,7 +8,8 @@ namespace ib {
 
 class Renderer {
 public:
-    Renderer();
+    /// None takes what suits the device.
+    explicit Renderer(std::optional<Quality> quality = std::nullopt);
 
     void drawWorld(const gl::Destination& screen);
     /// One picture, stretched over the destination.
@@ -16,24 +17,26 @@ public:
 
 private:
     struct Scratch {
-        std::optional<gl::SmoothTarget> target;
+        std::optional<gl::SceneTarget> target;
         bool used = false;
     };
 
     void drawStage(const Blueprint& stage, const gl::Destination& destination);
     /// The cameras with a target into it, then the others into `screen`, over `backdrop`.
-    void drawScenery(const Scenery& scenery, const gl::Destination& screen, Color backdrop);
+    void drawScenery(const Scenery& scenery, const gl::Destination& screen, Color backdrop, Quality quality);
     void drawCameras(const Scenery& scenery, const std::vector<const Camera*>& cameras,
-                     const gl::Destination& destination, Color backdrop);
-    const gl::SmoothTarget& scratchFor(const gl::Destination& destination);
+                     const gl::Destination& destination, Color backdrop, Quality quality);
+    const gl::SceneTarget& scratchFor(const gl::Destination& destination, bool multisampled);
     void dropUnused();
 
+    Quality quality_;
     GpuCopies copies_;
     SurfacePass surfaces_;
+    FilterPass smoothEdges_{"smooth_edges"};
     CanvasPass canvases_;
     DrawList drawList_;
-    /// By width, height and format; kept while each frame uses them.
-    std::map<std::tuple<int, int, GLenum>, Scratch> scratch_;
+    /// By width, height, format and multisampling; kept while each frame uses them.
+    std::map<std::tuple<int, int, GLenum, bool>, Scratch> scratch_;
 };
 
 } // namespace ib

@@ -43,12 +43,7 @@ std::optional<Mat4> ShadowPass::draw(const View& view) {
         item.geometry->draw(0, item.indexCount);
     }
 
-    soft_.destination().bind();
-    glDisable(GL_CULL_FACE);
-    soften_.use();
-    glBindTexture(GL_TEXTURE_2D, sharp_.texture());
-    glBindVertexArray(noVertices_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    soften_.draw(sharp_.texture(), soft_.destination());
     return toMask;
 }
 

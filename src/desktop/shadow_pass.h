@@ -2,6 +2,7 @@
 // the work of a depth map at one texture read a pixel.
 #pragma once
 
+#include "desktop/filter_pass.h"
 #include "desktop/view.h"
 
 namespace ib {
@@ -17,11 +18,10 @@ private:
 
     static Mat4 fitAround(const View& view);
 
-    gl::Program caster_{"caster"};
-    gl::Program soften_{"soften"};
+    gl::Program caster_{"caster", "caster"};
+    FilterPass soften_{"soften"};
     gl::TextureTarget sharp_{gl::Size{kSide}};
     gl::TextureTarget soft_{gl::Size{kSide}};
-    gl::VertexArray noVertices_;
 };
 
 } // namespace ib

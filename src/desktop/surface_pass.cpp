@@ -50,7 +50,7 @@ ViewBlock describe(const View& view, const Mat4& toShadow, bool topRowFirst) {
 
 } // namespace
 
-void SurfacePass::draw(const View& view, const gl::SmoothTarget& target, bool topRowFirst) {
+void SurfacePass::draw(const View& view, const gl::SceneTarget& target, bool topRowFirst) {
     const std::optional<Mat4> toShadow = shadows_.draw(view);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows_.mask());
@@ -109,7 +109,7 @@ gl::Program& SurfacePass::program(const Variant& variant) {
     if (variant.fogged) prelude += "#define FOGGED\n";
     prelude += assets().read("shaders/view.glsl").value_or("");
 
-    gl::Program& added = programs_.try_emplace(variant, "surface", prelude).first->second;
+    gl::Program& added = programs_.try_emplace(variant, "surface", "surface", prelude).first->second;
     added.use();
     glUniform1i(added["uShadow"], kShadowUnit);
     return added;

@@ -7,7 +7,7 @@ namespace ib {
 
 class SurfacePass {
 public:
-    void draw(const View& view, const gl::SmoothTarget& target, bool topRowFirst);
+    void draw(const View& view, const gl::SceneTarget& target, bool topRowFirst);
 
 private:
     struct Variant {

@@ -9,11 +9,15 @@
 namespace ib::tools {
 
 Timing timeOf(const std::function<void()>& work) {
-    const std::clock_t cpuStart = std::clock();
-    const auto start = std::chrono::steady_clock::now();
+    const auto read = [](clockid_t clock) {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+    };
+    const Timing start{read(CLOCK_MONOTONIC), read(CLOCK_PROCESS_CPUTIME_ID), read(CLOCK_THREAD_CPUTIME_ID)};
     work();
-    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-            double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC};
+    return {read(CLOCK_MONOTONIC) - start.wall, read(CLOCK_PROCESS_CPUTIME_ID) - start.cpu,
+            read(CLOCK_THREAD_CPUTIME_ID) - start.ownCpu};
 }
 
 double percentile(std::vector<double> samples, double share) {

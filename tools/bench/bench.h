@@ -10,6 +10,7 @@ namespace ib::tools {
 struct Timing {
     double wall = 0;
     double cpu = 0; ///< Of all threads together, which holds up better than `wall` on a busy machine.
+    double ownCpu = 0; ///< The calling thread's share of that.
 };
 
 Timing timeOf(const std::function<void()>& work);

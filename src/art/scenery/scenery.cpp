@@ -172,10 +172,13 @@ private:
 
         Mesh mesh = placeCopies(isSolid ? kit_.build(piece["shapes"]) : readSheet(piece), readPlacements(piece));
         if (isFloor) keepTops(mesh);
+        // Lamps stay clear of the picture, which would soil them.
+        const MeshPtr lamps = isSolid && material.texture ? std::make_shared<Mesh>(takeGlowing(mesh)) : nullptr;
         if (const auto detail = piece.find("detail")) subdivide(mesh, std::max(detail->number(), kFinestDetail));
         if (isSolid && material.texture) projectTexture(mesh, piece["tile"].vec2());
         if (material.shading != Shading::Unlit) lamplight_.bakeInto(mesh, toScenery);
-        return [material, shared = std::make_shared<const Mesh>(std::move(mesh))](Object& parent) {
+        return [material, lamps, shared = std::make_shared<const Mesh>(std::move(mesh))](Object& parent) {
+            if (lamps && !lamps->indices.empty()) parent.add<MeshView>(lamps, material).material.texture = nullptr;
             parent.add<MeshView>(shared, material);
         };
     }

@@ -100,6 +100,21 @@ void keepTops(Mesh& mesh) {
     for (Vertex& vertex : mesh.vertices) vertex.normal = {0, 1, 0};
 }
 
+Mesh takeGlowing(Mesh& mesh) {
+    Mesh glowing;
+    std::vector<std::uint32_t> rest;
+    for (const std::uint32_t index : mesh.indices) {
+        if (mesh.vertices[index].finish.z < 255) {
+            rest.push_back(index);
+        } else {
+            glowing.indices.push_back(glowing.vertices.size());
+            glowing.vertices.push_back(mesh.vertices[index]);
+        }
+    }
+    mesh.indices = std::move(rest);
+    return glowing;
+}
+
 // Whether an edge is halved depends on that edge alone, so neighbours always agree and no cracks open.
 void subdivide(Mesh& mesh, float longestEdge) {
     std::vector<Triangle> waiting;

@@ -16,6 +16,8 @@ Mesh makeBand(std::span<const Vec2> profile, int sides, float arc, Vec2 repeat, 
 Mesh placeCopies(const Mesh& mesh, std::span<const Mat4> placements);
 /// Keeps what faces up, and shades it flat.
 void keepTops(Mesh& mesh);
+/// Moves the triangles that glow fully into a mesh of their own.
+Mesh takeGlowing(Mesh& mesh);
 /// Halves edges until none is longer, so that light can vary across large faces.
 void subdivide(Mesh& mesh, float longestEdge);
 /// Lays a texture that repeats every `tile` units on each triangle, along the axis that it faces most.

@@ -1,0 +1,146 @@
+#include "desktop/offscreen.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/particles.h"
+#include "platform/ui/image.h"
+#include "support/engine_test.h"
+
+namespace ib::test {
+namespace {
+
+const Color kRed = rgb(0xff0000), kGreen = rgb(0x00ff00), kBlue = rgb(0x0000ff);
+
+Color pixelAt(const Picture& picture, Vec2 share) {
+    const glm::ivec2 at{share * Vec2(picture.width, picture.height)};
+    const auto* pixel = &picture.pixels.at(4 * (at.y * picture.width + at.x));
+    return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f;
+}
+
+MATCHER_P(Is, color, "") {
+    *result_listener << "it is " << arg.r << ' ' << arg.g << ' ' << arg.b << ' ' << arg.a;
+    return glm::distance(arg, color) < 0.03f;
+}
+
+/// A square of side 2 that faces -z.
+MeshView& addSquare(Object& parent, Vec3 at, Color color) {
+    Mesh mesh;
+    addQuad(mesh, {}, {1, 0, 0}, {0, 1, 0}, kWhite);
+    return parent.addChild("Square", at)
+        .add<MeshView>(std::make_shared<Mesh>(mesh), Material{.shading = Shading::Unlit, .color = color, .fogged = false});
+}
+
+/// Sees y from -2 to 2.
+Camera& addCamera(Object& parent) {
+    auto& camera = parent.addChild("Camera", {0, 0, -5}).add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 2;
+    return camera;
+}
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { application().screenSize = {64, 64}; }
+
+    Color seenAt(Vec2 share) { return pixelAt(*renderer.drawWorld(), share); }
+
+    Offscreen renderer;
+    Object& root = world().root();
+};
+
+TEST_F(RendererTest, CamerasDrawTheirLayersInOrderAndTheRightWayUp) {
+    Camera& overlay = addCamera(root);
+    overlay.order = 1;
+    overlay.cullingMask = 4;
+    overlay.background.reset();
+    addCamera(root).background = kBlue;
+    addSquare(root, {-1, 1, 0}, kRed).object().localScale.x = -1;
+    addSquare(root, {0, 0, 3}, kGreen).object().layer = 4;
+    addSquare(root, {1, -1, 0}, kRed).object().hide();
+
+    EXPECT_THAT(seenAt({0.1f, 0.1f}), Is(kRed));
+    EXPECT_THAT(seenAt({0.4f, 0.4f}), Is(kGreen)) << "a later camera draws over nearer things";
+    EXPECT_THAT(seenAt({0.9f, 0.9f}), Is(kBlue));
+}
+
+TEST_F(RendererTest, SheerSurfacesBlendFromBackToFrontAndHideBehindSolidOnes) {
+    addCamera(root).background = rgb(0x000000);
+    addSquare(root, {0, 0, 0}, kRed).object().tint.a = 0.5f;
+    addSquare(root, {0, 0, 1}, withAlpha(kGreen, 0.5f)).material.blend = Blend::Alpha;
+    addSquare(root, {1.2f, 0, -1}, kBlue);
+
+    EXPECT_THAT(seenAt({0.4f, 0.5f}), Is(Color{0.5f, 0.25f, 0, 1}));
+    EXPECT_THAT(seenAt({0.7f, 0.5f}), Is(kBlue));
+}
+
+TEST_F(RendererTest, AStillOnTransparencyHasSmoothEdgesWithNoDarkFringe) {
+    const auto still = renderer.drawStill(64, 64, [](Object& stage) {
+        addCamera(stage).background = Color{0};
+        addSquare(stage, {}, kWhite).object().rotate({0, 0, 20});
+    });
+
+    int edgePixels = 0;
+    for (std::size_t i = 0; i < still->pixels.size(); i += 4) {
+        if (still->pixels[i + 3] == 0) continue;
+        edgePixels += still->pixels[i + 3] < 255;
+        ASSERT_GE(still->pixels[i], 250);
+    }
+    EXPECT_GT(edgePixels, 40);
+    EXPECT_EQ(pixelAt(*still, {0, 0}).a, 0);
+}
+
+TEST_F(RendererTest, ACanvasShowsALiveCameraTargetAndPaintsLazyPicturesOnce) {
+    Camera& camera = addCamera(root);
+    camera.target = cameraPicture(32, 32);
+    camera.background = Color{0};
+    MeshView& square = addSquare(root, {0, 1, 0}, kRed);
+    int paintings = 0;
+    Object& canvas = addCanvas("Canvas");
+    const auto addImage = [&](PicturePtr picture) {
+        auto& image = canvas.addChild("Image").add<Image>();
+        image.fillScreen();
+        image.picture = std::move(picture);
+    };
+    addImage(paintedPicture(1, 1, [&] {
+        ++paintings;
+        return std::make_shared<Picture>(Picture{1, 1, {0, 0, 255, 255}});
+    }));
+    addImage(camera.target);
+
+    EXPECT_THAT(seenAt({0.5f, 0.25f}), Is(kRed));
+    square.object().localPosition.y = -1;
+    EXPECT_THAT(seenAt({0.5f, 0.25f}), Is(kBlue));
+    EXPECT_THAT(seenAt({0.5f, 0.75f}), Is(kRed));
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(RendererTest, ACasterOutsideTheViewShadesTheFloorAlongTheKeyLight) {
+    root.addChild("Light").add<Lighting>().rig.key.direction = {1, 0, -1};
+    addCamera(root);
+    MeshView& floor = addSquare(root, {}, kWhite);
+    floor.object().localScale = Vec3{3};
+    floor.material.shading = Shading::Lit;
+    floor.material.receivesShadow = true;
+    const float lit = seenAt({0.75f, 0.25f}).g;
+
+    addSquare(root, {4, 1, -3}, kWhite).material.castsShadow = true;
+    EXPECT_LT(seenAt({0.75f, 0.25f}).g, lit * 0.9f);
+    EXPECT_NEAR(seenAt({0.25f, 0.75f}).g, lit, 0.02f);
+}
+
+TEST_F(RendererTest, ABurstFliesEndsAndStartsAgainWhenShown) {
+    addCamera(root).background = kBlue;
+    Object& effect = world().add("Effect");
+    auto& particles = effect.add<Particles>(std::vector<Emitter>{
+        {.sprite = Sprite::Dot, .blend = Blend::Alpha, .life = Vec2{1}, .spread = 0, .speed = Vec2{2}, .size = Vec2{1}, .color = kRed, .fadeOut = 0}});
+
+    wait(0.5f);
+    EXPECT_THAT(seenAt({0.5f, 0.25f}), Is(kRed));
+    wait(0.6f);
+    EXPECT_TRUE(particles.isOver());
+    EXPECT_THAT(seenAt({0.5f, 0.01f}), Is(kBlue));
+    effect.hide();
+    effect.show();
+    EXPECT_THAT(seenAt({0.5f, 0.5f}), Is(kRed));
+}
+
+} // namespace
+} // namespace ib::test

@@ -1,0 +1,85 @@
+// What it costs to build each arena with two fighters, and to draw them with their effects at 1280x720.
+#include "art/arenas.h"
+#include "art/fighter.h"
+#include "bench/bench.h"
+#include "desktop/offscreen.h"
+#include "platform/graphics/camera.h"
+
+#include <fmt/core.h>
+
+#include <thread>
+
+namespace ib::tools {
+namespace {
+
+constexpr int kFrames = 60;
+constexpr int kFramesBetweenHits = 20;
+constexpr double kFrameTarget = 16.7;
+constexpr double kBuildTarget = 300;
+
+/// Returns the effects of a hit.
+ObjectRefs buildFight(int arena) {
+    buildArena(world().add("Arena"), arena);
+    Object& eye = world().add("Camera", {0, 0.75f, -3});
+    eye.localRotation = fromEuler({10, 0, 0});
+    eye.add<Camera>();
+
+    ObjectRefs effects;
+    for (const Side side : {Side::Player, Side::Opponent}) {
+        const float facing = side == Side::Player ? 1 : -1;
+        Object& root = world().add("Fighter", {-0.9f * facing, -1, 0});
+        root.localRotation = fromEuler({0, 90 * facing, 0});
+        // The last mode has the most parts.
+        const FighterRig rig = buildFighter(root, 3 * (arena + (side == Side::Player ? 0 : 6)) + 2, side);
+        showAll(rig.powerPunchEffects);
+        effects.push_back(rig.hitEffects.at(0));
+    }
+    return effects;
+}
+
+/// What the work would take with every core free: the renderer's threads share what the main thread hands them.
+double onIdleMachine(const Timing& timing) {
+    return timing.ownCpu + (timing.cpu - timing.ownCpu) / std::thread::hardware_concurrency();
+}
+
+void measure(Bench& bench, Offscreen& renderer, int arena) {
+    const auto report = [&](std::string_view what, double figure, std::optional<double> target) {
+        bench.report(fmt::format("{}: {}", arenaName(arena), what), figure, target, "ms");
+    };
+    Engine engine({.dataFolder = bench.dataFolder()});
+    ObjectRefs effects;
+    const Timing building = timeOf([&] { world().build([&] { effects = buildFight(arena); }); });
+    const Timing painting = timeOf([&] { renderer.drawWorldUnread(); });
+    report("building and first frame", building.wall + painting.wall, kBuildTarget);
+    report("  the same by CPU time", onIdleMachine(building) + onIdleMachine(painting), std::nullopt);
+
+    std::vector<double> walls, estimates;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame % kFramesBetweenHits == 0) {
+            hideAll(effects);
+            showAll(effects);
+        }
+        engine.runFrame(1.f / 60);
+        const Timing drawing = timeOf([&] { renderer.drawWorldUnread(); });
+        walls.push_back(drawing.wall);
+        estimates.push_back(onIdleMachine(drawing));
+    }
+    report("drawing, 95th percentile", percentile(walls, 0.95), kFrameTarget);
+    report("  the same by CPU time", percentile(estimates, 0.95), std::nullopt);
+}
+
+const Subject kArenas("arenas", [](Bench& bench) {
+    std::optional<Offscreen> renderer;
+    {
+        const Engine engine({.dataFolder = bench.dataFolder()});
+        const Timing cold = timeOf([&] {
+            world().build([] { buildFight(0); });
+            renderer.emplace(std::nullopt).drawWorldUnread();
+        });
+        bench.report("Starting the renderer, its shaders and a first arena", cold.wall, std::nullopt, "ms");
+    }
+    for (int arena = 0; arena < kArenaCount; ++arena) measure(bench, *renderer, arena);
+});
+
+} // namespace
+} // namespace ib::tools
