@@ -32,7 +32,8 @@ class GpuCopies {
 public:
     using StageDrawer = std::function<void(const Blueprint&, const gl::Destination&)>;
 
-    GpuCopies(Quality quality, StageDrawer drawStage) : blendsMipmaps_(quality == Quality::Best), drawStage_(std::move(drawStage)) {}
+    GpuCopies(Quality quality, StageDrawer drawStage)
+        : blendsMipmaps_(quality == Quality::Best), drawStage_(std::move(drawStage)) {}
 
     const MeshCopy& mesh(const MeshPtr& source);
     /// Premultiplied by alpha. It may draw a stage, so no pass may be under way.

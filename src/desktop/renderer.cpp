@@ -18,7 +18,9 @@ Quality qualityForDevice() {
 } // namespace
 
 Renderer::Renderer(std::optional<Quality> quality)
-    : quality_(quality.value_or(qualityForDevice())), copies_(quality_, [this](const Blueprint& stage, const gl::Destination& destination) { drawStage(stage, destination); }) {
+    : quality_(quality.value_or(qualityForDevice())),
+      copies_(quality_,
+              [this](const Blueprint& stage, const gl::Destination& destination) { drawStage(stage, destination); }) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -89,7 +91,8 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
 const gl::SceneTarget& Renderer::scratchFor(const gl::Destination& destination, bool multisampled) {
     Scratch& scratch = scratch_[{destination.size.x, destination.size.y, destination.format, multisampled}];
     scratch.used = true;
-    return scratch.target ? *scratch.target : scratch.target.emplace(destination.size, destination.format, multisampled);
+    return scratch.target ? *scratch.target
+                          : scratch.target.emplace(destination.size, destination.format, multisampled);
 }
 
 void Renderer::dropUnused() {

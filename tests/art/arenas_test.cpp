@@ -2,6 +2,7 @@
 #include "art/scenery/idle_motion.h"
 #include "art/scenery/painting.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/mesh.h"
 #include "support/engine_test.h"
 
 namespace ib::test {
@@ -11,8 +12,10 @@ using ArenasTest = EngineTest;
 
 TEST_F(ArenasTest, EveryPlaceIsSoundLitAliveAndHasAFloorThatTakesShadows) {
     std::vector<Object*> places;
-    for (int arena = 0; arena < kArenaCount; ++arena) places.push_back(&buildArena(world().add(arenaName(arena)), arena));
-    for (const Stage stage : {Stage::Title, Stage::Menu, Stage::Garage}) places.push_back(&buildStage(world().add("Stage"), stage));
+    for (int arena = 0; arena < kArenaCount; ++arena)
+        places.push_back(&buildArena(world().add(arenaName(arena)), arena));
+    for (const Stage stage : {Stage::Title, Stage::Menu, Stage::Garage})
+        places.push_back(&buildStage(world().add("Stage"), stage));
 
     EXPECT_FALSE(logged.contains("Broken asset"));
     EXPECT_TRUE(places.at(kArenaCount)->find("Gear"));
@@ -20,7 +23,8 @@ TEST_F(ArenasTest, EveryPlaceIsSoundLitAliveAndHasAFloorThatTakesShadows) {
         SCOPED_TRACE(place->parent()->name);
         EXPECT_TRUE(place->getAbove<Lighting>());
         EXPECT_TRUE(place->getBelow<art::IdleMotion>());
-        EXPECT_TRUE(std::ranges::any_of(place->allBelow<MeshView>(), [](auto* view) { return view->material.receivesShadow; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(place->allBelow<MeshView>(), [](auto* view) { return view->material.receivesShadow; }));
     }
 }
 

@@ -24,8 +24,10 @@ MATCHER_P(Is, color, "") {
 MeshView& addSquare(Object& parent, Vec3 at, Color color) {
     Mesh mesh;
     addQuad(mesh, {}, {1, 0, 0}, {0, 1, 0}, kWhite);
+    for (Vertex& vertex : mesh.vertices) vertex.normal = {0, 0, -1};
     return parent.addChild("Square", at)
-        .add<MeshView>(std::make_shared<Mesh>(mesh), Material{.shading = Shading::Unlit, .color = color, .fogged = false});
+        .add<MeshView>(std::make_shared<Mesh>(mesh),
+                       Material{.shading = Shading::Unlit, .color = color, .fogged = false});
 }
 
 /// Sees y from -2 to 2.
@@ -129,8 +131,14 @@ TEST_F(RendererTest, ACasterOutsideTheViewShadesTheFloorAlongTheKeyLight) {
 TEST_F(RendererTest, ABurstFliesEndsAndStartsAgainWhenShown) {
     addCamera(root).background = kBlue;
     Object& effect = world().add("Effect");
-    auto& particles = effect.add<Particles>(std::vector<Emitter>{
-        {.sprite = Sprite::Dot, .blend = Blend::Alpha, .life = Vec2{1}, .spread = 0, .speed = Vec2{2}, .size = Vec2{1}, .color = kRed, .fadeOut = 0}});
+    auto& particles = effect.add<Particles>(std::vector<Emitter>{{.sprite = Sprite::Dot,
+                                                                  .blend = Blend::Alpha,
+                                                                  .life = Vec2{1},
+                                                                  .spread = 0,
+                                                                  .speed = Vec2{2},
+                                                                  .size = Vec2{1},
+                                                                  .color = kRed,
+                                                                  .fadeOut = 0}});
 
     wait(0.5f);
     EXPECT_THAT(seenAt({0.5f, 0.25f}), Is(kRed));

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <ctime>
+#include <thread>
 
 namespace ib::tools {
+
+double Timing::onIdleMachine() const {
+    return ownCpu + (cpu - ownCpu) / std::thread::hardware_concurrency();
+}
 
 Timing timeOf(const std::function<void()>& work) {
     const auto read = [](clockid_t clock) {

@@ -9,8 +9,11 @@ namespace ib::tools {
 /// In milliseconds.
 struct Timing {
     double wall = 0;
-    double cpu = 0; ///< Of all threads together, which holds up better than `wall` on a busy machine.
+    double cpu = 0;    ///< Of all threads together, which holds up better than `wall` on a busy machine.
     double ownCpu = 0; ///< The calling thread's share of that.
+
+    /// What the work would take with every core free, where other threads share what the calling one hands them.
+    double onIdleMachine() const;
 };
 
 Timing timeOf(const std::function<void()>& work);

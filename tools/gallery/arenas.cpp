@@ -1,6 +1,7 @@
 // arenas.png: every arena from the fight camera. arena_views.png: from further back, from behind and from the side,
 // and its picture in the menus. stages.png: the stages behind the menus.
 #include "art/arenas.h"
+#include "art/fighter.h"
 #include "art/robots.h"
 #include "gallery/gallery.h"
 #include "platform/graphics/camera.h"
@@ -16,10 +17,10 @@ struct Viewpoint {
 
 const Viewpoint kFightCamera{{0, 0.75f, -3}, {10, 0, 0}};
 
-void addRobot(Object& still, int slot, float x, float yaw) {
-    Object& robot = still.addChild("Robot", {x, -1, 0});
-    robot.localRotation = fromEuler({0, yaw, 0});
-    art::poseOnGuard(art::buildRobot(robot, slot));
+Object& addSpot(Object& still, float x, float yaw) {
+    Object& spot = still.addChild("Robot", {x, -1, 0});
+    spot.localRotation = fromEuler({0, yaw, 0});
+    return spot;
 }
 
 void addCamera(Object& still, const Viewpoint& view) {
@@ -32,8 +33,9 @@ Gallery::Cell fightCell(int arena, const Viewpoint& view, int width) {
     return {stagedPicture(width, width * 9 / 16,
                           [=](Object& still) {
                               buildArena(still, arena);
-                              addRobot(still, arena * 5, -0.95f, 100);
-                              addRobot(still, (arena * 5 + 17) % art::kSlotCount, 0.95f, -100);
+                              buildFighter(addSpot(still, -0.95f, 90), arena * 5, Side::Player);
+                              buildFighter(addSpot(still, 0.95f, -90), (arena * 5 + 17) % art::kSlotCount,
+                                           Side::Opponent);
                               addCamera(still, view);
                           }),
             arenaName(arena)};
@@ -61,7 +63,7 @@ const Sheet kStages("stages", [](Gallery& gallery) {
     for (const Stage stage : {Stage::Title, Stage::Menu, Stage::Garage}) {
         cells.push_back({stagedPicture(960, 540, [stage](Object& still) {
             buildStage(still, stage);
-            addRobot(still, 2 + 15 * int(stage), 0, 160);
+            buildShowRobot(addSpot(still, 0, 160), 2 + 15 * int(stage));
             addCamera(still,
                       {{0, 0.5f, stage == Stage::Title ? -6.5f : -4.6f}, {stage == Stage::Title ? -3 : 4, 0, 0}, 42});
         })});

@@ -1,13 +1,17 @@
-// What it costs to build each arena with two fighters, and to draw them with their effects at 1280x720.
+// What it costs to build each arena with two fighters, to draw them with their effects at 1280x720, and to draw
+// the game's busiest screens.
+#include "app/driver/driver.h"
 #include "art/arenas.h"
 #include "art/fighter.h"
 #include "bench/bench.h"
 #include "desktop/offscreen.h"
+#include "menus/level_map.h"
+#include "menus/level_select.h"
 #include "platform/graphics/camera.h"
+#include "shell/scene_loader.h"
+#include "shell/wallet.h"
 
 #include <fmt/core.h>
-
-#include <thread>
 
 namespace ib::tools {
 namespace {
@@ -37,9 +41,16 @@ ObjectRefs buildFight(int arena) {
     return effects;
 }
 
-/// What the work would take with every core free: the renderer's threads share what the main thread hands them.
-double onIdleMachine(const Timing& timing) {
-    return timing.ownCpu + (timing.cpu - timing.ownCpu) / std::thread::hardware_concurrency();
+void measureDrawing(Bench& bench, Offscreen& renderer, const std::string& what, const std::function<void()>& runFrame) {
+    std::vector<double> walls, estimates;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        runFrame();
+        const Timing drawing = timeOf([&] { renderer.drawWorldUnread(); });
+        walls.push_back(drawing.wall);
+        estimates.push_back(drawing.onIdleMachine());
+    }
+    bench.report(what + ": drawing, 95th percentile", percentile(walls, 0.95), kFrameTarget, "ms");
+    bench.report(what + ":   the same by CPU time", percentile(estimates, 0.95), std::nullopt, "ms");
 }
 
 void measure(Bench& bench, Offscreen& renderer, int arena) {
@@ -51,21 +62,15 @@ void measure(Bench& bench, Offscreen& renderer, int arena) {
     const Timing building = timeOf([&] { world().build([&] { effects = buildFight(arena); }); });
     const Timing painting = timeOf([&] { renderer.drawWorldUnread(); });
     report("building and first frame", building.wall + painting.wall, kBuildTarget);
-    report("  the same by CPU time", onIdleMachine(building) + onIdleMachine(painting), std::nullopt);
+    report("  the same by CPU time", building.onIdleMachine() + painting.onIdleMachine(), std::nullopt);
 
-    std::vector<double> walls, estimates;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        if (frame % kFramesBetweenHits == 0) {
+    measureDrawing(bench, renderer, arenaName(arena), [&] {
+        if (frameClock().frame() % kFramesBetweenHits == 0) {
             hideAll(effects);
             showAll(effects);
         }
-        engine.runFrame(1.f / 60);
-        const Timing drawing = timeOf([&] { renderer.drawWorldUnread(); });
-        walls.push_back(drawing.wall);
-        estimates.push_back(onIdleMachine(drawing));
-    }
-    report("drawing, 95th percentile", percentile(walls, 0.95), kFrameTarget);
-    report("  the same by CPU time", percentile(estimates, 0.95), std::nullopt);
+        engine.runFrame(Driver::kFrame);
+    });
 }
 
 const Subject kArenas("arenas", [](Bench& bench) {
@@ -79,6 +84,34 @@ const Subject kArenas("arenas", [](Bench& bench) {
         bench.report("Starting the renderer, its shaders and a first arena", cold.wall, std::nullopt, "ms");
     }
     for (int arena = 0; arena < kArenaCount; ++arena) measure(bench, *renderer, arena);
+});
+
+const Subject kScreens("screens", [](Bench& bench) {
+    Driver driver({.game = {.engine = {.dataFolder = bench.dataFolder()}},
+                   .sitsOutAds = true,
+                   .preferences = {{storeManager::UserName, "Bench"}}});
+    Offscreen renderer(std::nullopt);
+    const auto measureAfter = [&](float seconds, const std::string& what) {
+        driver.wait(seconds);
+        renderer.drawWorldUnread();
+        measureDrawing(bench, renderer, what, [&] { driver.frame(); });
+    };
+
+    driver.waitUntil([] { return scenes().currentName() == Scenenames::Title; }, 10);
+    measureAfter(2, "title");
+    driver.loadScene(Scenenames::Menupage);
+    measureAfter(3, "menu");
+    driver.loadScene(Scenenames::Levelselection);
+    measureAfter(3, "level map");
+
+    Levelshandler::Isnormallevels = true;
+    Selectlevel::Selectedlevelbyuser = 2;
+    Selectlevel::Getdata();
+    Selectlevel::Getdatavalues();
+    driver.loadScene(Selectlevel::arenaScene());
+    measureAfter(5, "versus page");
+    driver.tap("Gotoingame");
+    measureAfter(16, "fight with its HUD");
 });
 
 } // namespace

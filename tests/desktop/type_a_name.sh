@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# type_a_name.sh GAME DATA-DIR WxH NEXT-X NEXT-Y FIELD-X FIELD-Y, on a display of that size with no window manager:
+# starts the game, clicks through to the name field, types a name, and ends the game as closing its window does.
+set -euo pipefail
+data=$2
+log=$data/window.log
+IRONBOUT_LOG=debug SDL_AUDIODRIVER=dummy timeout 120 "$1" --data-dir "$data" --size "$3" 2> "$log" &
+game=$!
+trap 'status=$?; [ $status = 0 ] || { kill $game; cat "$log"; }' EXIT
+
+# repeat_until TEXT COMMAND...: runs the command until the game has logged or stored that text.
+repeat_until() {
+    until grep -qrs "$1" "$data"; do
+        kill -0 $game
+        "${@:2}"
+        sleep 0.5
+    done
+}
+
+repeat_until openPage true
+xdotool search --name Ironbout windowfocus --sync
+repeat_until nextBtnClick xdotool mousemove "$4" "$5" click 1
+# More than once, since a busy machine may still be sliding the page in.
+for _ in 1 2 3; do xdotool mousemove "$6" "$7" click 1 sleep 0.6 key End type Rivet; done
+repeat_until Rivet xdotool key Return
+kill $game
+wait $game
