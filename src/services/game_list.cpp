@@ -64,6 +64,7 @@ void XmlLoader::download(const std::string& url, Ref<Image> target, int& count, 
 
 void XmlLoader::CheckForAllElementsLoaded() {
     allImagesLoaded = numberOfIconLoaded == nodeCount && numberOfFeatureImagesLoaded == nodeCount;
+    if (allImagesLoaded) MoreGameButton->show();
 }
 
 void XmlLoader::OnMoreButtonClick() {

@@ -27,7 +27,7 @@ public:
 
     /// Nothing is fetched while this is empty.
     std::string documentUrl;
-    /// Opened in place of the panel until every picture has arrived.
+    /// Opened in place of the panel until every picture has arrived; without it, the button starts hidden.
     std::string moreGamesUrl;
     Ref<Object> MoreGamePanel, MoreGameList, MoreGameButton, BackButton;
     /// Builds a row that carries GameAttributes.

@@ -17,6 +17,36 @@ bool isPngWithin(std::string_view bytes, std::uint32_t largestSide) {
     return SDL_SwapBE32(sides[0]) <= largestSide && SDL_SwapBE32(sides[1]) <= largestSide;
 }
 
+/// Walks the segments up to the frame header, which holds the size.
+bool isJpegWithin(std::string_view bytes, int largestSide) {
+    if (!bytes.starts_with("\xff\xd8")) return false;
+    const auto word = [&](std::size_t at) { return std::uint8_t(bytes[at]) << 8 | std::uint8_t(bytes[at + 1]); };
+    constexpr std::size_t kFrameHeaderBytes = 9;
+    for (std::size_t at = 2; at + kFrameHeaderBytes <= bytes.size(); at += 2 + word(at + 2)) {
+        const int marker = word(at);
+        if (marker >= 0xffc0 && marker <= 0xffc2) return word(at + 5) <= largestSide && word(at + 7) <= largestSide;
+        // Only tables, application data and comments: behind anything else a decoder may find another header.
+        const bool table = marker == 0xffc4 || marker == 0xffdb || marker == 0xffdd;
+        if (!table && (marker < 0xffe0 || marker == 0xffff)) return false;
+    }
+    return false;
+}
+
+std::shared_ptr<Picture> decode(std::string_view bytes, const char* type) {
+    const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, type),
+                          SDL_FreeSurface);
+    if (!decoded) return nullptr;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return nullptr;
+
+    auto picture = blankPicture(rgba->w, rgba->h);
+    const std::size_t rowBytes = 4uL * rgba->w;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&picture->pixels[y * rowBytes], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    }
+    return picture;
+}
+
 } // namespace
 
 std::shared_ptr<Picture> blankPicture(int width, int height) {
@@ -36,19 +66,11 @@ PicturePtr cameraPicture(int width, int height) {
 }
 
 std::shared_ptr<Picture> decodePng(std::string_view bytes, int largestSide) {
-    if (!isPngWithin(bytes, largestSide)) return nullptr;
-    const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"),
-                          SDL_FreeSurface);
-    if (!decoded) return nullptr;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return nullptr;
+    return isPngWithin(bytes, largestSide) ? decode(bytes, "PNG") : nullptr;
+}
 
-    auto picture = blankPicture(rgba->w, rgba->h);
-    const std::size_t rowBytes = 4uL * rgba->w;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&picture->pixels[y * rowBytes], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowBytes);
-    }
-    return picture;
+std::shared_ptr<Picture> decodePicture(std::string_view bytes, int largestSide) {
+    return isJpegWithin(bytes, largestSide) ? decode(bytes, "JPG") : decodePng(bytes, largestSide);
 }
 
 std::string encodePng(const Picture& picture) {

@@ -38,6 +38,8 @@ PicturePtr cameraPicture(int width, int height);
 
 /// Null when the bytes are no PNG, or a side is longer than `largestSide`, which is checked before decoding.
 std::shared_ptr<Picture> decodePng(std::string_view bytes, int largestSide = 4096);
+/// The same for a PNG or a JPEG.
+std::shared_ptr<Picture> decodePicture(std::string_view bytes, int largestSide = 4096);
 std::string encodePng(const Picture& picture);
 
 } // namespace ib

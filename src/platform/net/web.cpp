@@ -160,7 +160,7 @@ void Web::send(WebRequest request, WebCallback done) {
 void Web::getPicture(std::string url, std::function<void(PicturePtr)> done) {
     auto picture = std::make_shared<PicturePtr>();
     auto decode = [picture](const WebResponse& response) {
-        if (response.ok()) *picture = decodePng(response.body, kLargestPictureSide);
+        if (response.ok()) *picture = decodePicture(response.body, kLargestPictureSide);
     };
     send({.url = std::move(url), .digest = decode},
          [picture, done = std::move(done)](const WebResponse&) { done(*picture); });

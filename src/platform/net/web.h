@@ -49,7 +49,7 @@ public:
     /// in whileAlive.
     void send(WebRequest request, WebCallback done = {});
     void get(std::string url, WebCallback done = {}) { send({.url = std::move(url)}, std::move(done)); }
-    /// Null when the download fails or is no PNG of a sane size.
+    /// Null when the download fails or is no PNG or JPEG of a sane size.
     void getPicture(std::string url, std::function<void(PicturePtr)> done);
 
     /// For a game that runs faster than real time: blocks until every request has ended or is older than `patience`.

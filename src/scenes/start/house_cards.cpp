@@ -8,6 +8,7 @@
 #include "platform/device/device_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell_parts.h"
+#include "scenes/start/kept_page.h"
 #include "scenes/start/start_scenes.h"
 #include "services/toast.h"
 #include "shell/localisation.h"
@@ -113,6 +114,7 @@ class HouseCards : public DeviceScreen {
                                    prompt.destroy();
                                }};
             };
+            prompt.add<KeptPage>(reply("declineRating", false).call);
             Object& popup = kit::popup(prompt, "Prompt", "rate the game", {.size = {680, 400}, .accent = theme::Amber});
             kit::stars(popup, {0, 80}, 5);
             kit::text(popup, "Question", question, {.at = {0, -8}, .size = {600, 104}, .style = theme::Strong});

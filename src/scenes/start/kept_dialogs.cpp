@@ -3,16 +3,25 @@
 #include "platform/storage/settings.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell_parts.h"
+#include "scenes/start/kept_page.h"
 #include "scenes/start/start_scenes.h"
 #include "services/exit_page.h"
 #include "services/toast.h"
 #include "shell/exit_dialogs.h"
-#include "shell/scene_effects.h"
 
 namespace ib {
 namespace {
 
 constexpr Vec2 kLeftAnswer{-136, -88}, kRightAnswer{136, -88};
+
+/// Offers the promoted game only while its link leads somewhere.
+class Promotion : public Component {
+public:
+    Ref<Object> link;
+
+private:
+    void shown() override { link->setShown(canOpenLink(ExitPageImage::linkToTryMe)); }
+};
 
 Object& addQuestion(Object& parent, std::string name, std::string titleKey, std::string questionKey, Color accent) {
     Object& popup = kit::popup(parent, std::move(name), std::move(titleKey), {.size = {640, 320}, .accent = accent});
@@ -23,6 +32,7 @@ Object& addQuestion(Object& parent, std::string name, std::string titleKey, std:
 
 Object& addUpdatePopup(Object& canvas, Toast& toast) {
     Object& popup = addQuestion(canvas, "updatePopUp", "new version", "a newer version is out", theme::Cyan);
+    popup.add<KeptPage>();
     const bool store = canOpenLink(ownStoreLink());
     kit::button(popup, "not now", {.at = store ? kLeftAnswer : Vec2{0, kLeftAnswer.y}},
                 {"hideUpdatePopup", [&popup] { popup.hide(); }});
@@ -75,8 +85,12 @@ void addQuitPage() {
     tint.fillScreen();
     page.Tint = tint.object();
 
-    Object& dialog = addQuestion(canvas, "Quit_Page", "quit title", "quit question", theme::Red);
+    Object& dialog = addQuestion(canvas, "QuitDialog", "quit title", "quit question", theme::Red);
     page.Quit_Page = dialog;
+    dialog.add<KeptPage>([&page] { page.HideQuitPage(); });
+    Object& link = kit::colliderButton(dialog, "GotoUrl", "try another of our games", {.at = {0, -216}, .size = {512, 64}});
+    link.add<onMousePress>();
+    dialog.add<Promotion>().link = link;
     kit::colliderButton(dialog, "Exit_No", "keep playing", {.at = kLeftAnswer, .look = kit::Primary})
         .add<onMousePress>();
     kit::colliderButton(dialog, "Exit_Yes", "quit answer", {.at = kRightAnswer, .look = kit::Danger})

@@ -1,0 +1,77 @@
+#include "scenes/more_games.h"
+
+#include "platform/device/links.h"
+#include "platform/storage/settings.h"
+#include "scenes/kit/kit.h"
+#include "scenes/shell_parts.h"
+#include "services/config_companion.h"
+#include "services/exit_page.h"
+#include "services/game_list.h"
+#include "services/icon_looks.h"
+
+namespace ib {
+namespace {
+
+constexpr Vec2 kRowSize{840, 136};
+
+/// Gives the button back when the list closes.
+class GameListPage : public Moregamespopup {
+public:
+    Ref<Object> opener;
+
+    void backClose() override {
+        Moregamespopup::backClose();
+        opener->show();
+    }
+};
+
+void buildGameRow(Object& row) {
+    constexpr Vec2 kStarsSize{200, 14};
+    auto& game = row.add<GameAttributes>();
+    kit::panel(row, "Plate", {.size = kRowSize, .surface = kit::Surface::Inset});
+    game.Icon = kit::framedPicture(row, "Icon", nullptr, {.at = {-352, 0}, .size = {104, 104}});
+    game.featureGraphic = kit::framedPicture(row, "Feature", nullptr, {.at = {300, 0}, .size = {208, 104}});
+    game.GameName = kit::text(row, "GameName", "", {.at = {-276, 22}, .size = {448, 0}, .style = theme::Heading, .align = Align::Left});
+    kit::icon(row, "star", {-260, -26}, 32);
+    game.Stars = kit::bar(row, "Stars", {.at = {-132, -26}, .size = kStarsSize}, theme::Amber);
+    game.Stars->fillAmount = 0;
+    kit::tappable(row, kRowSize, HANDLER(game, OnGameClick));
+}
+
+Object& addOpener(Object& parent, Vec2 at, Handler handler) {
+    Object& button = kit::iconButton(parent, "cards", {.at = at, .caption = "other games", .name = "MoreGameButton"}, std::move(handler)).object();
+    // Its flip catches the eye.
+    if (Object* icon = button.find("cards")) icon->add<type2script>();
+    return button;
+}
+
+void addGameList(Object& parent, Vec2 at) {
+    Object& canvas = addCanvas("MoreGames", kLoadingOrder - 1);
+    auto& loader = canvas.add<XmlLoader>();
+    loader.documentUrl = settings().text("moreGamesDocument");
+    loader.moreGamesUrl = settings().text("moreGamesPage");
+    loader.rowTemplate = buildGameRow;
+    loader.MoreGameButton = addOpener(parent, at, HANDLER(loader, OnMoreButtonClick));
+    loader.MoreGameButton->setShown(canOpenLink(loader.moreGamesUrl));
+
+    Object& popup = kit::popup(canvas, "MoreGamePanel", "other games", {.size = {928, 600}});
+    popup.hide();
+    auto& page = popup.add<GameListPage>();
+    page.opener = loader.MoreGameButton;
+    loader.MoreGamePanel = popup;
+    loader.BackButton = kit::closeButton(popup, HANDLER(page, Close)).object();
+    loader.MoreGameList = kit::scrollList(popup, "MoreGameList", {.at = {0, -36}, .size = {880, 496}}, kRowSize + Vec2{16}).content;
+}
+
+} // namespace
+
+void addMoreGames(Object& parent, Vec2 at) {
+    const auto& links = GameConfigs2015::allMoregamesLinkData;
+    if (!settings().text("moreGamesDocument").empty() || !settings().text("moreGamesPage").empty()) {
+        addGameList(parent, at);
+    } else if (ExitPageImage::obj && !links.empty() && canOpenLink(links.front())) {
+        addOpener(parent, at, HANDLER(*ExitPageImage::obj, showMoreGames));
+    }
+}
+
+} // namespace ib

@@ -1,0 +1,57 @@
+#include "accounts/save_file.h"
+
+#include "platform/storage/files.h"
+#include "shell/loading_screen.h"
+#include "support/engine_test.h"
+
+namespace ib::test {
+namespace {
+
+class SaveFile : public EngineTest {
+protected:
+    std::string fileText(const char* suffix = "") const { return readFile(SaveLoadManager::GetFilePath() + suffix).value_or(""); }
+
+    void saveCoins(int coins) {
+        SaveLoadManager::ensureLoaded();
+        SaveData::Instance.UserCoins = coins;
+        SaveLoadManager::SaveGame();
+    }
+};
+
+TEST_F(SaveFile, HashIsTheSaltedDigestWithoutLeadingZeros) {
+    saveCoins(90);
+    // sha256sum of the file's text with an empty hash, and the salt after it:
+    // e79ebe2ad5f97468e7c8603856fe866b652e35011277f632a6c122541571b871
+    EXPECT_THAT(fileText(), testing::EndsWith("    \"hashedSaveData\": \"E79EBE2AD5F97468E7C8603856FE866B652E3511277F632A6C122541571B871\"\n}"));
+
+    restart();
+    SaveLoadManager::LoadGame();
+    EXPECT_EQ(SaveData::Instance.UserCoins, 90);
+}
+
+TEST_F(SaveFile, AChangedOrUnreadableFileIsKeptAsideAndTheRecordReset) {
+    saveCoins(90);
+    std::string edited = fileText();
+    edited.replace(edited.find("\"UserCoins\": 90"), 15, "\"UserCoins\": 99");
+
+    for (const std::string& text : {edited, edited.substr(0, 50), std::string(), std::string("[1]"), std::string(R"({"email": 4})")}) {
+        SCOPED_TRACE(text);
+        saveCoins(90);
+        replaceFile(SaveLoadManager::GetFilePath(), text);
+        SaveLoadManager::LoadGame();
+        EXPECT_EQ(SaveData::Instance.UserCoins, 0);
+        EXPECT_EQ(readFile(SaveLoadManager::GetFilePath() + ".bad"), text);
+        EXPECT_THAT(fileText(), testing::HasSubstr("\"UserCoins\": 0,"));
+    }
+}
+
+TEST_F(SaveFile, HidingALoadingPanelBeforeTheFirstLoadLosesNothing) {
+    saveCoins(90);
+    restart();
+    world().add("Panel").add<PanelLoading>().object().hide();
+    EXPECT_EQ(SaveData::Instance.UserCoins, 90);
+    EXPECT_THAT(fileText(), testing::HasSubstr("\"UserCoins\": 90,"));
+}
+
+} // namespace
+} // namespace ib::test

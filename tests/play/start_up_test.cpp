@@ -1,0 +1,147 @@
+// From the first scene to the first that the player plays.
+#include "platform/storage/files.h"
+#include "scenes/shell_parts.h"
+#include "scenes/start/start_scenes.h"
+#include "services/toast.h"
+#include "shell/language_panel.h"
+#include "shell/localisation.h"
+#include "shell/scene_loader.h"
+#include "shell/wallet.h"
+#include "scenes/kit/kit.h"
+#include "support/play_test.h"
+
+namespace ib::test {
+namespace {
+
+class StartUp : public PlayTest {
+protected:
+    double timeOfScene(std::string_view scene) {
+        waitForScene(scene);
+        return frameClock().time();
+    }
+    void startAtTitle() {
+        start();
+        waitForScene(Scenenames::Title);
+    }
+    /// An empty scene, with only the kept objects over it.
+    void startInEmptyScene(std::function<void(Object& canvas)> build) {
+        start();
+        waitForScene(kSplashScene);
+        scenes().define("Empty", {[=] {
+            addSceneLoader();
+            build(addCanvas("Canvas"));
+        }});
+        driver->loadScene("Empty");
+        wait(0.1f);
+    }
+};
+
+TEST_F(StartUp, AnEmptyDataFolderReachesTheNameEntryOnTime) {
+    start();
+    wait(1);
+    inspect("start_boot");
+    const double splash = timeOfScene(kSplashScene);
+    EXPECT_NEAR(splash, 1.6, 0.15);
+    wait(2);
+    inspect("start_splash");
+    const double title = timeOfScene(Scenenames::Title);
+    EXPECT_NEAR(title - splash, 3, 0.05);
+    for (const char* moment : {"start_title_1", "start_title_2", "start_title_3", "start_title_4"}) {
+        wait(1);
+        inspect(moment);
+    }
+    waitUntil([] { return scenes().isLoading(); }, "the load");
+    EXPECT_NEAR(frameClock().time() - title, 5, 0.05);
+    waitForScene(Scenenames::NameEntry, 1);
+}
+
+TEST_F(StartUp, AStoredNameLeadsToTheMenu) {
+    preset(storeManager::UserName, "Rusty");
+    startAtTitle();
+    waitForScene(Scenenames::Menupage, 6.5f);
+}
+
+TEST_F(StartUp, TheWatchdogMovesOnFromAMissingOrBrokenConfiguration) {
+    for (const std::optional<std::string>& document :
+         {std::optional<std::string>(), {"<gameconfigs><mpad"}, {R"(<gameconfigs><mpad need="no"/></gameconfigs>)"}}) {
+        const log::Capture run;
+        options.game.engine.replacedAssets["data/allcommon.xml"] = document;
+        start();
+        EXPECT_NEAR(timeOfScene(kSplashScene), 10.1, 0.15);
+        EXPECT_EQ(run.count("-- Loading next scene forcefully"), 1);
+    }
+}
+
+TEST_F(StartUp, TheQuitDialogOutlastsTheTitleAndCanBeLeftEitherWay) {
+    startAtTitle();
+    tapWhenReady("ShowQuitPage");
+    tapWhenReady("Exit_No");
+    tapWhenReady("ShowQuitPage");
+    waitForScene(Scenenames::NameEntry);
+    wait(0.5f);
+    inspect("start_quit");
+    EXPECT_FALSE(canTap("GotoUrl"));
+    press(Key::Escape);
+    EXPECT_FALSE(canTap("Exit_Yes") || application().isQuitting());
+
+    startAtTitle();
+    tapWhenReady("ShowQuitPage");
+    tapWhenReady("Exit_Yes");
+    EXPECT_TRUE(application().isQuitting());
+}
+
+TEST_F(StartUp, AChosenLanguageShowsAtOnceAndIsKept) {
+    for (const bool sideways : {false, true}) {
+        startInEmptyScene([=](Object& canvas) {
+            kit::backdrop(canvas);
+            kit::label(canvas, "keep playing", {.at = {0, 200}});
+            addLanguagePanel(canvas, {sideways ? -400 : 140, 0}, sideways);
+        });
+        EXPECT_EQ(textOf("keep playing"), sideways ? "Остаться" : "KEEP PLAYING");
+        EXPECT_FALSE(canTap("russian"));
+        tap("langSelectionScreen");
+        wait(0.6f);
+        inspect(sideways ? "language_sideways" : "language_below");
+        tap("russian");
+        EXPECT_EQ(textOf("keep playing"), "Остаться");
+        EXPECT_FALSE(languagePanel::Obj->langListOpen);
+    }
+}
+
+TEST_F(StartUp, TheLoadingScreenCountsInEveryLanguage) {
+    for (const char* language : {"ENGLISH", "GERMAN", "RUSSIAN"}) {
+        preset(languageSetup::kLanguageKey, language);
+        Ref<Object> screen;
+        startInEmptyScene([&](Object&) { screen = addLoadingSet(); });
+        scenes().define("Slow", {[] {}, [] { return SceneDefinition::Steps(98, [] {}); }});
+        screen->show();
+        loadScene("Slow");
+        wait(51 * Driver::kFrame);
+        EXPECT_EQ(textOf("loadingText"), "57%");
+        inspect(std::string("loading_") + language);
+    }
+}
+
+TEST_F(StartUp, ALaterToastReplacesTheEarlierAndLeavesByItself) {
+    startInEmptyScene([](Object& canvas) { kit::backdrop(canvas); });
+    showToast("first");
+    wait(0.5f);
+    showNoNetworkToast();
+    wait(1.9f);
+    const Object& box = *Toast::Instance()->toastBox;
+    EXPECT_NEAR(box.localPosition.y, 0, 0.01);
+    EXPECT_TRUE(shows("please check your internet"));
+    inspect("toast");
+    wait(1.2f);
+    EXPECT_NEAR(box.localPosition.y, Toast::kRestY, 0.01);
+}
+
+TEST_F(StartUp, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
+    replaceFile(folder.path() / "file", "in the way");
+    options.game.engine.dataFolder = folder.path() / "file" / "data";
+    startAtTitle();
+    EXPECT_EQ(logged.count("TOAST::your progress cannot be saved"), 1);
+}
+
+} // namespace
+} // namespace ib::test

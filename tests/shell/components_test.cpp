@@ -1,0 +1,156 @@
+// The shell's small components, among them those that no shipped scene carries.
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh.h"
+#include "platform/ui/collider.h"
+#include "platform/ui/text.h"
+#include "services/game_configs.h"
+#include "shell/debug_aids.h"
+#include "shell/menu_audio.h"
+#include "shell/object_helpers.h"
+#include "shell/page_animations.h"
+#include "shell/scene_effects.h"
+#include "shell/screen_fitting.h"
+#include "shell/star_rating.h"
+#include "support/wired.h"
+
+namespace ib::test {
+namespace {
+
+using ShellComponents = EngineTest;
+
+TEST_F(ShellComponents, MenuAudioExistsOnceAndMutesMusicApartFromSounds) {
+    const auto wire = [](Menusoundmanager& sounds) {
+        for (auto& source : sounds._Allaudiosources) source = sounds.object().addChild("Source").add<AudioSource>();
+    };
+    const Ref first = wired<Menusoundmanager>(wire), second = wired<Menusoundmanager>(wire);
+    frames(2);
+    EXPECT_FALSE(second);
+    ASSERT_EQ(Menusoundmanager::obj, first);
+
+    const AudioSource& music = *first->_Allaudiosources[Menusoundmanager::MusicSource];
+    first->Stopmenusound();
+    first->Startlevelselectionsound();
+    Menusoundmanager::Issoundmute = true;
+    first->Checkmutesound();
+    first->Checkmutemusic();
+    wait(2.1f);
+    EXPECT_FLOAT_EQ(music.volume, 1);
+    EXPECT_FALSE(music.mute);
+    EXPECT_TRUE(first->_Allaudiosources[Menusoundmanager::ButtonSource]->mute);
+}
+
+TEST_F(ShellComponents, ObjectsAreFittedToANarrowerScreen) {
+    application().screenSize = {1024, 768};
+    Object &listed = world().add("Listed", {100, 100, 0}), &fitted = world().add("Fitted", {100, 0, 0});
+    wired<UIResolutionSet>([&](auto& set) {
+        set.UICamera = set.object().template add<Camera>();
+        set.UICamera->orthographic = true;
+        set.UIObjects = {{.MainObject = listed, .direction = UIResolutionSet::Direction::XZ, .Multiply = 0.5f}};
+    });
+    fitted.add<adjustToScreen>().scalexy = true;
+    frames();
+    EXPECT_NEAR(listed.position().x, 25, 0.1);
+    EXPECT_EQ(listed.position().y, 100);
+    EXPECT_NEAR(fitted.position().x, 75, 0.1);
+    EXPECT_NEAR(fitted.localScale.y, 0.75, 0.001);
+}
+
+TEST_F(ShellComponents, FourStarsAskForARatingAndFewerSayThanks) {
+    auto& popup = wired<RatePopup>([](RatePopup& made) {
+        made.Description = made.Feedback = made.object().add<Text>();
+        made.thankyouBtn = world().add("Thanks");
+        made.plsRateBtn = world().add("Rate");
+        for (int star = 0; star < 5; ++star) made.fillStars.push_back(world().add("Star"));
+    });
+    ASSERT_EQ(RatePopup::Instance(), &popup);
+    for (const int count : {5, 4, 3, 0}) {
+        popup.Open("", "How was it?");
+        popup.starClick(count);
+        EXPECT_EQ(std::ranges::count_if(popup.fillStars, [](auto& star) { return star->isShown(); }), count);
+        EXPECT_EQ(popup.plsRateBtn->isShown(), count >= 4);
+        EXPECT_EQ(popup.thankyouBtn->isShown(), count < 4);
+    }
+    popup.RateNow();
+    EXPECT_TRUE(prefs().getFlag(gameConfigs::kRatedKey));
+    EXPECT_FALSE(popup.GetStatus());
+}
+
+TEST_F(ShellComponents, PagePartsSpringInFromTheirSide) {
+    Object& part = world().add("Part", {40, 10, 0});
+    auto& page = wired<Pageanimnew>([&](auto& made) { made.Allobjs = {part}; });
+    page.XVal = 800;
+    page.Initialzepage();
+    page.Open();
+    EXPECT_EQ(part.localPosition, Vec3(-800, 10, 0));
+    wait(0.6f);
+    EXPECT_NEAR(part.localPosition.x, 40, 0.01);
+}
+
+TEST_F(ShellComponents, IntroWordsHideAfterTheirLastShowing) {
+    auto& intro = wired<Introwordanim>([](auto& made) { made.Objs = {world().add("A", {0, 5, 0}), world().add("B")}; });
+    wait(0.3f);
+    intro.object().hide();
+    intro.object().show();
+    wait(0.3f);
+    EXPECT_TRUE(intro.object().isShown());
+    wait(0.1f);
+    EXPECT_FALSE(intro.object().isShown());
+    EXPECT_EQ(intro.Objs[1]->localPosition, Vec3(-717, 5, 0));
+}
+
+TEST_F(ShellComponents, StripsWrapTexturesScrollAndColoursDrift) {
+    auto& strip = wired<LoopingPath>([](auto& made) {
+        made.speed = -2;
+        made.path2 = world().add("Second", {1121, 3, 0});
+        made.path3 = world().add("Third");
+    });
+    MeshView& view = world().add("Panel").add<MeshView>(nullptr);
+    auto& arrows = view.object().add<ArrowPanelAnimation>();
+    arrows.front = arrows.backward = true;
+    wired<BgColorChanger>([&](auto& made) {
+        made.MatToChange = view;
+        made.Colors = {rgb(0x000000)};
+    });
+
+    frames();
+    EXPECT_EQ(strip.path2->position(), Vec3(-300, 3, 0));
+    wait(2 - kFrame);
+    EXPECT_NEAR(view.material.textureOffset.y, -2, 0.01);
+    EXPECT_NEAR(view.material.color.r, std::exp(-1), 0.01);
+}
+
+TEST_F(ShellComponents, AClickTravelsUpAndItsButtonRecovers) {
+    int received = 0;
+    Object& page = world().add("Page");
+    page.add<Component>().onMessage("Choose", [&](int number) { received = number; });
+    Object& button = page.addChild("Button");
+    button.add<ClickButtonEffect>();
+    auto& call = button.add<OnClickCall>();
+    call.CallMessage = "Choose";
+    call.Parameter = Message{.number = 7};
+
+    button.send(kPointerDownMessage);
+    wait(0.25f);
+    EXPECT_LT(button.localScale.x, 0.95f);
+    button.send(kPointerUpMessage);
+    button.send(kClickMessage);
+    wait(1);
+    EXPECT_EQ(received, 7);
+    EXPECT_NEAR(button.localScale.x, 1, 0.001);
+    EXPECT_EQ(button.tint, kWhite);
+}
+
+TEST_F(ShellComponents, QuickClicksAreCountedOnce) {
+    world().add("Counter").add<Tripleclick>();
+    for (int click = 0; click < 3; ++click) {
+        input().fingerDown(0, {});
+        input().fingerUp(0);
+        wait(0.1f);
+    }
+    wait(0.3f);
+    EXPECT_EQ(logged.count(" Click"), 1);
+    EXPECT_TRUE(logged.contains("Triple Click"));
+}
+
+} // namespace
+} // namespace ib::test
