@@ -25,6 +25,7 @@ protected:
     void startWith(const nlohmann::json& values = nlohmann::json::object()) {
         replaceFile(folder.path() / "settings.json", values.dump());
         options.game.networkReachable = true;
+        options.sitsOutAds = false;
         start();
         Links::current().open = [this](const std::string& address) { opened.push_back(address); };
         waitForScene(kSplashScene);
