@@ -38,20 +38,24 @@ void buildGameRow(Object& row) {
     kit::tappable(row, kRowSize, HANDLER(game, OnGameClick));
 }
 
-Object& addOpener(Object& parent, Vec2 at, Handler handler) {
-    Object& button = kit::iconButton(parent, "cards", {.at = at, .caption = "other games", .name = "MoreGameButton"}, std::move(handler)).object();
+Object& addOpener(Object& parent, Handler handler) {
+    Object& button = kit::iconButton(parent, "cards", {.caption = "other games", .name = "MoreGameButton"}, std::move(handler)).object();
     // Its flip catches the eye.
     if (Object* icon = button.find("cards")) icon->add<type2script>();
     return button;
 }
 
-void addGameList(Object& parent, Vec2 at) {
+bool hasGameList() {
+    return !settings().text("moreGamesDocument").empty() || !settings().text("moreGamesPage").empty();
+}
+
+void addGameList(Object& parent) {
     Object& canvas = addCanvas("MoreGames", kLoadingOrder - 1);
     auto& loader = canvas.add<XmlLoader>();
     loader.documentUrl = settings().text("moreGamesDocument");
     loader.moreGamesUrl = settings().text("moreGamesPage");
     loader.rowTemplate = buildGameRow;
-    loader.MoreGameButton = addOpener(parent, at, HANDLER(loader, OnMoreButtonClick));
+    loader.MoreGameButton = addOpener(parent, HANDLER(loader, OnMoreButtonClick));
     loader.MoreGameButton->setShown(canOpenLink(loader.moreGamesUrl));
 
     Object& popup = kit::popup(canvas, "MoreGamePanel", "other games", {.size = {928, 600}});
@@ -65,12 +69,16 @@ void addGameList(Object& parent, Vec2 at) {
 
 } // namespace
 
-void addMoreGames(Object& parent, Vec2 at) {
+bool hasMoreGames() {
     const auto& links = GameConfigs2015::allMoregamesLinkData;
-    if (!settings().text("moreGamesDocument").empty() || !settings().text("moreGamesPage").empty()) {
-        addGameList(parent, at);
-    } else if (ExitPageImage::obj && !links.empty() && canOpenLink(links.front())) {
-        addOpener(parent, at, HANDLER(*ExitPageImage::obj, showMoreGames));
+    return hasGameList() || (!links.empty() && canOpenLink(links.front()));
+}
+
+void addMoreGames(Object& parent) {
+    if (hasGameList()) {
+        addGameList(parent);
+    } else {
+        addOpener(parent, HANDLER(*ExitPageImage::obj, showMoreGames));
     }
 }
 

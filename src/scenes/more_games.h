@@ -5,7 +5,9 @@
 
 namespace ib {
 
-/// A round button, 64 across, and the list that it opens. It is hidden while no other games are configured.
-void addMoreGames(Object& parent, Vec2 at);
+/// Whether the settings or the configuration name any.
+bool hasMoreGames();
+/// A round button, 64 across, and the list that it opens.
+void addMoreGames(Object& parent);
 
 } // namespace ib

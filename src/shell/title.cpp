@@ -1,8 +1,10 @@
 #include "shell/title.h"
 
+#include "accounts/backend_connection.h"
 #include "menus/main_menu.h"
 #include "platform/core/log.h"
 #include "platform/motion/tween.h"
+#include "platform/net/backend_client.h"
 #include "platform/storage/preferences.h"
 #include "shell/menu_audio.h"
 #include "shell/scene_loader.h"
@@ -12,6 +14,10 @@ namespace ib {
 
 void Premenu::firstFrame() {
     startTimer("Gototitle", 3, [] { scenes().load(Scenenames::Title); });
+}
+
+void titleScreen::created() {
+    backend().titleId = playfab_obj::PlayFabTitleId();
 }
 
 void titleScreen::firstFrame() {

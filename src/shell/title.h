@@ -18,6 +18,7 @@ public:
     Ref<Object> Gearobj;
 
 private:
+    void created() override;
     void firstFrame() override;
     void lateUpdate() override;
     void openLoginScreen();

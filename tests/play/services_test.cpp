@@ -31,7 +31,7 @@ protected:
         waitForScene(kSplashScene);
         scenes().define("Empty", {[] {
             addPageStack();
-            addMoreGames(addCanvas("Canvas"), {});
+            if (hasMoreGames()) addMoreGames(addCanvas("Canvas"));
         }});
         driver->loadScene("Empty");
         frames(0.1f);
@@ -166,6 +166,7 @@ TEST_F(Services, TheStoreIsReachedFromTheUpdatePopupTheRatePromptAndTheRecommend
     gameConfigs::playStoreVersion = "1.1";
     reportPage(gameConfigs::MENU_page);
     tapWhenReady("openStore");
+    frames(0.4f);
     inspect("update");
     press(Key::Escape);
 
@@ -173,7 +174,7 @@ TEST_F(Services, TheStoreIsReachedFromTheUpdatePopupTheRatePromptAndTheRecommend
     tap("recommend");
 
     gameConfigs::jarclass("SHOWRATING", "If you enjoy playing Ironbout, please take a moment to rate it.");
-    waitFor("acceptRating");
+    frames(0.4f);
     inspect("rate_prompt");
     tap("acceptRating");
     frames(0.1f);
@@ -189,7 +190,7 @@ TEST_F(Services, TheGameListShowsWhatTheServerSendsAndOpensOnlySafeLinks) {
     startWith({{"moreGamesDocument", site.url() + "/games"}});
     awaitAnswers();
     tapWhenReady("OnMoreButtonClick");
-    waitFor("OnGameClick");
+    frames(0.4f);
     inspect("more_games");
 
     const auto rows = world().root().allBelow<GameAttributes>();

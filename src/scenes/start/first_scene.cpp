@@ -71,7 +71,7 @@ void addProgressScreen() {
     fill.object().localScale.x = 0;
     loader.ProgressBar = fill.object();
     loader.ProgressStatus =
-        kit::text(canvas, "ProgressStatus", localised("Loading"), {.at = {0, -80}, .style = theme::Caption});
+        kit::label(canvas, "loading", {.at = {0, -80}, .style = theme::Caption});
 }
 
 void addConfiguration() {

@@ -47,7 +47,7 @@ void addRobotToAimFor(Object& card, int slot) {
 
     Object& tip = kit::panel(words, "Tip", {.at = {300, -72}, .size = {600, 168}}).object();
     kit::tag(tip, "tip", {.at = {-216, 84}, .size = {120, 32}});
-    kit::label(tip, randomTip(), {.at = {0, -8}, .size = {544, 112}, .style = theme::Strong, .align = Align::Left});
+    kit::label(tip, randomTip(), {.at = {-272, -4}, .size = {544, 112}, .style = theme::Heading, .align = Align::Left});
 }
 
 /// The countdown to the reward, and then the button that takes it.

@@ -11,7 +11,6 @@
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
 #include "shell/exit_dialogs.h"
-#include "shell/page_animations.h"
 #include "shell/robot_slot.h"
 #include "shell/scene_effects.h"
 #include "shell/title.h"
@@ -19,29 +18,34 @@
 namespace ib {
 namespace {
 
-struct Contender {
-    int slot;
-    Vec3 at;
-    float yaw;
-    int flourish; ///< See buildShowRobot.
-};
+/// The player's side, and then the opponent's.
+constexpr std::array kContenders{slotOf(0, 2), slotOf(11, 2)};
 
-const std::array<Contender, 2> kContenders{{
-    {slotOf(0, 2), {-1.25f, -1, 0}, 125, 3},
-    {slotOf(3, 2), {1.3f, -1, 0.1f}, -125, 4},
-}};
-
-/// Shows the sign when the camera has come round to it, and drops it into place.
-class SignDrop : public Component {
+/// The robots trade blows while the camera comes round, and then the sign drops into place.
+class TitleShow : public Component {
 public:
+    std::array<Ref<Animator>, 2> robots;
     Ref<Object> sign;
 
 private:
-    void firstFrame() override {
-        startTimer("drop", 1.5f, [this] {
-            sign->show();
-            tween::moveFrom(*sign, {.z = -2.5f}, {.time = 0.7f, .ease = Ease::OutBack});
-        });
+    void firstFrame() override { startRoutine(perform()); }
+
+    Routine perform() {
+        strike(0, 1);
+        co_await waitSeconds(0.6f);
+        strike(0, 3);
+        co_await waitSeconds(0.8f);
+        strike(1, 2);
+        co_await waitSeconds(0.8f);
+        for (const auto& robot : robots) robot->setBool("Block", false);
+        sign->show();
+        tween::moveFrom(*sign, {.z = -2.6f}, {.time = 0.6f, .ease = Ease::OutBack});
+    }
+
+    void strike(int side, int blow) {
+        robots[side]->setBool("Block", false);
+        robots[side]->trigger("Attacktrigger" + std::to_string(blow));
+        robots[1 - side]->setBool("Block", true);
     }
 };
 
@@ -70,23 +74,21 @@ void buildSplash() {
     kit::slideIn(motto.object(), {0, -24}, 0.6f);
 }
 
-void addContenders() {
-    for (const Contender& contender : kContenders) {
-        Object& model = world().add("Contender", contender.at);
-        model.localRotation = fromEuler({0, contender.yaw, 0});
-        buildShowRobot(model, contender.slot);
-        model.add<Menuanimplay>()._Animcount = contender.flourish;
+void addShow(Object& scene) {
+    auto& show = scene.add<TitleShow>();
+    for (const Side side : {Side::Player, Side::Opponent}) {
+        const float facing = side == Side::Player ? 1 : -1;
+        Object& model = scene.addChild("Contender", {-1.2f * facing, -1, 0});
+        model.localRotation = fromEuler({0, 90 * facing, 0});
+        show.robots[int(side)] = buildDuelRobot(model, kContenders[int(side)], side).animator;
     }
-}
 
-void addSign(Object& scene) {
-    Object& sign = scene.addChild("Logo", {0, 2.05f, -0.4f});
+    Object& sign = scene.addChild("Logo", {0, -0.1f, -1.4f});
     sign.hide();
-    sign.localScale = Vec3{4.4f};
-    sign.localRotation = fromEuler({-6, 0, 0});
+    sign.localScale = Vec3{1.95f};
     art::buildLogo(sign);
     sign.add<Attachbody>();
-    scene.add<SignDrop>().sign = sign;
+    show.sign = sign;
 }
 
 void buildTitle() {
@@ -95,25 +97,23 @@ void buildTitle() {
     auto& title = scene.add<titleScreen>();
     Object* gear = buildStage(scene, Stage::Title).find("Gear");
     title.Gearobj = gear ? *gear : scene.addChild("Gear");
-    addContenders();
-    addSign(scene);
+    addShow(scene);
 
-    // From the floor beside one fighter, back and round until both stand under the sign.
-    title.Camparentobj = scene.addChild("Rig", {-2.6f, -0.6f, -1.9f});
-    title.Movepoint = scene.addChild("Movepoint", {0, 0.15f, -4.9f});
-    title.Lookpoint = scene.addChild("Lookpoint", {0, 0.7f, 0});
+    // From the floor beside one fighter, back and round until both stand behind the sign.
+    title.Camparentobj = scene.addChild("Rig", {-2.4f, -0.5f, -2.1f});
+    title.Movepoint = scene.addChild("Movepoint", {0, 0.2f, -3.3f});
+    title.Lookpoint = scene.addChild("Lookpoint", {0, 0.5f, 0});
     title.Camobj = title.Camparentobj->addChild("Camera");
     title.Camobj->lookAt(title.Lookpoint->position());
     Camera& camera = title.Camobj->add<Camera>();
     camera.isMain = true;
-    camera.fieldOfView = 50;
+    camera.fieldOfView = 46;
 
     Object& canvas = addCanvas("TitleCanvas");
-    kit::vignette(canvas);
-    Text& motto = kit::label(kit::anchor(canvas, kit::Bottom), "title motto",
-                             {.at = {0, 52}, .size = {560, 0}, .style = theme::Overlay});
-    motto.tracking = 0.16f;
-    kit::slideIn(motto.object(), {0, -24}, 2.4f);
+    Object& strip = kit::group(kit::anchor(canvas, kit::Bottom), "Motto", {0, 36});
+    kit::banner(strip, "Banner", {.size = {900, 44}});
+    kit::label(strip, "title motto", {.size = {560, 0}, .style = theme::Overlay}).tracking = 0.16f;
+    kit::slideIn(strip, {0, -24}, 2.9f);
     if (QuitPage::obj) {
         kit::iconButton(kit::anchor(canvas, kit::TopRight), "exit", {.at = {-60, -60}, .size = 56, .look = kit::Quiet},
                         HANDLER(*QuitPage::obj, ShowQuitPage));
@@ -124,7 +124,7 @@ void buildTitle() {
 /// The splash loads the title at once, so the title's slow work is done on the way to the splash.
 SceneDefinition::Steps prepareTitle() {
     SceneDefinition::Steps steps{[] { prepareStage(Stage::Title); }};
-    for (const Contender& contender : kContenders) steps.push_back([&] { art::prepareRobot(contender.slot); });
+    for (const int slot : kContenders) steps.push_back([slot] { art::prepareRobot(slot); });
     return steps;
 }
 
