@@ -31,7 +31,8 @@ void buildGameRow(Object& row) {
     kit::panel(row, "Plate", {.size = kRowSize, .surface = kit::Surface::Inset});
     game.Icon = kit::framedPicture(row, "Icon", nullptr, {.at = {-352, 0}, .size = {104, 104}});
     game.featureGraphic = kit::framedPicture(row, "Feature", nullptr, {.at = {300, 0}, .size = {208, 104}});
-    game.GameName = kit::text(row, "GameName", "", {.at = {-276, 22}, .size = {448, 0}, .style = theme::Heading, .align = Align::Left});
+    game.GameName = kit::text(row, "GameName", "",
+                              {.at = {-276, 22}, .size = {448, 0}, .style = theme::Heading, .align = Align::Left});
     kit::icon(row, "star", {-260, -26}, 32);
     game.Stars = kit::bar(row, "Stars", {.at = {-132, -26}, .size = kStarsSize}, theme::Amber);
     game.Stars->fillAmount = 0;
@@ -39,7 +40,9 @@ void buildGameRow(Object& row) {
 }
 
 Object& addOpener(Object& parent, Handler handler) {
-    Object& button = kit::iconButton(parent, "cards", {.caption = "other games", .name = "MoreGameButton"}, std::move(handler)).object();
+    Object& button =
+        kit::iconButton(parent, "cards", {.caption = "other games", .name = "MoreGameButton"}, std::move(handler))
+            .object();
     // Its flip catches the eye.
     if (Object* icon = button.find("cards")) icon->add<type2script>();
     return button;
@@ -64,7 +67,8 @@ void addGameList(Object& parent) {
     page.opener = loader.MoreGameButton;
     loader.MoreGamePanel = popup;
     loader.BackButton = kit::closeButton(popup, HANDLER(page, Close)).object();
-    loader.MoreGameList = kit::scrollList(popup, "MoreGameList", {.at = {0, -36}, .size = {880, 496}}, kRowSize + Vec2{16}).content;
+    loader.MoreGameList =
+        kit::scrollList(popup, "MoreGameList", {.at = {0, -36}, .size = {880, 496}}, kRowSize + Vec2{16}).content;
 }
 
 } // namespace

@@ -9,7 +9,9 @@ namespace {
 
 class SaveFile : public EngineTest {
 protected:
-    std::string fileText(const char* suffix = "") const { return readFile(SaveLoadManager::GetFilePath() + suffix).value_or(""); }
+    std::string fileText(const char* suffix = "") const {
+        return readFile(SaveLoadManager::GetFilePath() + suffix).value_or("");
+    }
 
     void saveCoins(int coins) {
         SaveLoadManager::ensureLoaded();
@@ -22,7 +24,9 @@ TEST_F(SaveFile, HashIsTheSaltedDigestWithoutLeadingZeros) {
     saveCoins(90);
     // sha256sum of the file's text with an empty hash, and the salt after it:
     // e79ebe2ad5f97468e7c8603856fe866b652e35011277f632a6c122541571b871
-    EXPECT_THAT(fileText(), testing::EndsWith("    \"hashedSaveData\": \"E79EBE2AD5F97468E7C8603856FE866B652E3511277F632A6C122541571B871\"\n}"));
+    EXPECT_THAT(fileText(),
+                testing::EndsWith(
+                    "    \"hashedSaveData\": \"E79EBE2AD5F97468E7C8603856FE866B652E3511277F632A6C122541571B871\"\n}"));
 
     restart();
     SaveLoadManager::LoadGame();
@@ -34,7 +38,8 @@ TEST_F(SaveFile, AChangedOrUnreadableFileIsKeptAsideAndTheRecordReset) {
     std::string edited = fileText();
     edited.replace(edited.find("\"UserCoins\": 90"), 15, "\"UserCoins\": 99");
 
-    for (const std::string& text : {edited, edited.substr(0, 50), std::string(), std::string("[1]"), std::string(R"({"email": 4})")}) {
+    for (const std::string& text :
+         {edited, edited.substr(0, 50), std::string(), std::string("[1]"), std::string(R"({"email": 4})")}) {
         SCOPED_TRACE(text);
         saveCoins(90);
         replaceFile(SaveLoadManager::GetFilePath(), text);

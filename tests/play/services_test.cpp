@@ -30,9 +30,9 @@ protected:
         Links::current().open = [this](const std::string& address) { opened.push_back(address); };
         waitForScene(kSplashScene);
         scenes().define("Empty", {[] {
-            addPageStack();
-            if (hasMoreGames()) addMoreGames(addCanvas("Canvas"));
-        }});
+                            addPageStack();
+                            if (hasMoreGames()) addMoreGames(addCanvas("Canvas"));
+                        }});
         driver->loadScene("Empty");
         frames(0.1f);
         admanager::duelwarRewardEvent.subscribe(*admanager::instance, [this] { ++rewards; });
@@ -56,9 +56,11 @@ protected:
     }
     void serveGames(const std::string& picture) {
         const auto game = [&](std::string_view name, std::string_view stars, std::string_view link) {
-            return fmt::format("<game><a>{}</a><b>{}</b><c>{}/p</c><d>{}/p</d><e>{}</e></game>", name, stars, site.url(), site.url(), link);
+            return fmt::format("<game><a>{}</a><b>{}</b><c>{}/p</c><d>{}/p</d><e>{}</e></game>", name, stars,
+                               site.url(), site.url(), link);
         };
-        site.serve("/games", "<root>" + game("Kite", "2.5", "https://example.org/kite") + game("Trap", "many", "file:///bin/sh") + "</root>");
+        site.serve("/games", "<root>" + game("Kite", "2.5", "https://example.org/kite") +
+                                 game("Trap", "many", "file:///bin/sh") + "</root>");
         site.serve("/p", picture);
     }
 
@@ -115,7 +117,8 @@ TEST_F(Services, AnInterstitialComesEveryThreeMinutesAtMostAndTheGameStandsStill
     reportPage(gameConfigs::LEVELCOMPLETE_page);
     driver->hold({100, 600}, 0);
     EXPECT_FALSE(application().standsStill);
-    EXPECT_THAT(readFile(folder.path() / AnalyticsFile::kName).value(), testing::HasSubstr(R"("ADS2","action":"admob")"));
+    EXPECT_THAT(readFile(folder.path() / AnalyticsFile::kName).value(),
+                testing::HasSubstr(R"("ADS2","action":"admob")"));
     EXPECT_EQ(rewards, 0);
 }
 
@@ -135,7 +138,8 @@ TEST_F(Services, BannersComeAndGoWithTheirPage) {
 }
 
 TEST_F(Services, TheThreeReportsArriveEncodedAndOnlyAFailedReferrerIsSentAgain) {
-    const std::string referrer = "/gamedownload/download.php?download_from=a%26b&download_to=org.ironbout.game&d_type=icon";
+    const std::string referrer =
+        "/gamedownload/download.php?download_from=a%26b&download_to=org.ironbout.game&d_type=icon";
     const auto run = [&](nlohmann::json values) {
         values["reportHost"] = values["emailReportHost"] = site.url();
         startWith(values);
@@ -143,8 +147,9 @@ TEST_F(Services, TheThreeReportsArriveEncodedAndOnlyAFailedReferrerIsSentAgain) 
         awaitAnswers();
     };
     run({{"installReferrer", "a&b_icon"}, {"contactEmail", "ann+1@example.org"}});
-    EXPECT_THAT(site.requests(), UnorderedElementsAre("/gamedownload/installcount.php?gamesid=org.ironbout.game", referrer,
-                                                      "/apps/qeldo_emailid.php?emailid=ann%2B1%40example.org&gameno=1"));
+    EXPECT_THAT(site.requests(),
+                UnorderedElementsAre("/gamedownload/installcount.php?gamesid=org.ironbout.game", referrer,
+                                     "/apps/qeldo_emailid.php?emailid=ann%2B1%40example.org&gameno=1"));
     EXPECT_FALSE(logged.contains("example.org"));
 
     site.serve("/gamedownload/download.php", "");
@@ -179,7 +184,8 @@ TEST_F(Services, TheStoreIsReachedFromTheUpdatePopupTheRatePromptAndTheRecommend
     tap("acceptRating");
     frames(0.1f);
     EXPECT_TRUE(prefs().getFlag(gameConfigs::kRatedKey));
-    EXPECT_THAT(opened, testing::AllOf(testing::SizeIs(3), testing::Each("https://store.example.org/details?id=org.ironbout.game")));
+    EXPECT_THAT(opened, testing::AllOf(testing::SizeIs(3),
+                                       testing::Each("https://store.example.org/details?id=org.ironbout.game")));
     EXPECT_THAT(pages(), testing::IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 // From the first scene to the first that the player plays.
 #include "platform/storage/files.h"
+#include "scenes/kit/kit.h"
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
 #include "services/toast.h"
@@ -7,7 +8,6 @@
 #include "shell/localisation.h"
 #include "shell/scene_loader.h"
 #include "shell/wallet.h"
-#include "scenes/kit/kit.h"
 #include "support/play_test.h"
 
 namespace ib::test {
@@ -28,9 +28,9 @@ protected:
         start();
         waitForScene(kSplashScene);
         scenes().define("Empty", {[=] {
-            addSceneLoader();
-            build(addCanvas("Canvas"));
-        }});
+                            addSceneLoader();
+                            build(addCanvas("Canvas"));
+                        }});
         driver->loadScene("Empty");
         wait(0.1f);
     }

@@ -28,7 +28,8 @@ protected:
     gameConfigs& configure(std::string_view gamedata, std::string_view sections = "") {
         options.replacedAssets["data/allcommon.xml"] = fmt::format(
             R"(<gameconfigs><mpad need="false"/><gamedata {} gameversion="1.0" lcaddelay="2" lfaddelay="0.5"
-               urlFB="" FolderLocation="http://pictures/"/>{}</gameconfigs>)", gamedata, sections);
+               urlFB="" FolderLocation="http://pictures/"/>{}</gameconfigs>)",
+            gamedata, sections);
         restart();
         auto& configs = wired<gameConfigs>([](gameConfigs& made) {
             made.testingBuild = false;

@@ -48,11 +48,12 @@ TEST_F(SmallServices, TheExitPageRoutesByTheNamesOfSceneAndObjects) {
                              Case{"MENU", {"Menu", "DailBonus"}, "CheckBack"}, Case{"MENU", {}, "CheckBack"},
                              Case{"Theme1", {"Menu"}, "GoHome"}}) {
         std::string outcome;
-        scenes().define(next.scene, {[&] {
-            for (const char* name : next.objects) world().add(name);
-            world().add("Canvas_Menu").add<Component>().onMessage("CheckBack", [&] { outcome = "CheckBack"; });
-            world().add("GAMECONTROLLER").add<Component>().onMessage("GoHome", [&] { outcome = "GoHome"; });
-        }});
+        scenes().define(
+            next.scene, {[&] {
+                for (const char* name : next.objects) world().add(name);
+                world().add("Canvas_Menu").add<Component>().onMessage("CheckBack", [&] { outcome = "CheckBack"; });
+                world().add("GAMECONTROLLER").add<Component>().onMessage("GoHome", [&] { outcome = "GoHome"; });
+            }});
         scenes().load(next.scene);
         frames();
         page.Show();

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(Localisation, AChangeOfLanguageRedrawsShownTextsAndHiddenOnesWhenTheyReturn) {
     auto& table = load("key\tEnglish\tFrench\nplay\tPlay_now\tJouer\nfull\tFull\tPlein\n");
-    Text &shown = addLabel("Play"), &hidden = addLabel("play"), &written = addLabel("Energy", true), &unknown = addLabel("nothing");
+    Text &shown = addLabel("Play"), &hidden = addLabel("play"), &written = addLabel("Energy", true),
+         &unknown = addLabel("nothing");
     frames();
     EXPECT_EQ(shown.text, "PLAY\nNOW");
     hidden.object().hide();
@@ -61,7 +62,8 @@ TEST_F(Localisation, ThePackagedTableIsWholeInEveryLanguage) {
         for (const auto& [key, text] : languageSetup::AllAttributes) {
             EXPECT_EQ(key, toLower(key));
             EXPECT_FALSE(text.empty()) << key << " in " << language;
-            EXPECT_EQ(std::ranges::count(text, '{'), std::ranges::count(english.at(key), '{')) << key << " in " << language;
+            EXPECT_EQ(std::ranges::count(text, '{'), std::ranges::count(english.at(key), '{'))
+                << key << " in " << language;
         }
     }
 }

@@ -15,7 +15,8 @@ class PageStack : public EngineTest {
 protected:
     PageStack() {
         world().build([this] { world().add("Controller").add<BackNavController>().tintImage = tint; });
-        scenes().define(Scenenames::Levelselection, {.build = [] {}, .prepare = [] { return SceneDefinition::Steps(8, [] {}); }});
+        scenes().define(Scenenames::Levelselection,
+                        {.build = [] {}, .prepare = [] { return SceneDefinition::Steps(8, [] {}); }});
     }
 
     static Object& open(std::string name) { return world().add(std::move(name)).add<Page>().object(); }

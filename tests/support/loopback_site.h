@@ -39,7 +39,8 @@ public:
     // A path that was given no answer gets a 404.
 
     void serve(const std::string& path, const std::string& body) {
-        serveRaw(path, "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        serveRaw(path, "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+                           "\r\n\r\n" + body);
     }
     void serveRaw(const std::string& path, const std::string& bytes) {
         const std::lock_guard lock(mutex_);
@@ -63,7 +64,8 @@ private:
         const std::lock_guard lock(mutex_);
         requests_.push_back(target);
         const auto found = answers_.find(target.substr(0, target.find('?')));
-        const std::string bytes = found == answers_.end() ? "HTTP/1.1 404 Not Found\r\nConnection: close\r\n\r\n" : found->second;
+        const std::string bytes =
+            found == answers_.end() ? "HTTP/1.1 404 Not Found\r\nConnection: close\r\n\r\n" : found->second;
         if (bytes.empty()) return hanging_.push_back(client);
         send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         close(client);

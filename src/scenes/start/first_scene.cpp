@@ -70,8 +70,7 @@ void addProgressScreen() {
     fill.pivot = {-1, 0};
     fill.object().localScale.x = 0;
     loader.ProgressBar = fill.object();
-    loader.ProgressStatus =
-        kit::label(canvas, "loading", {.at = {0, -80}, .style = theme::Caption});
+    loader.ProgressStatus = kit::label(canvas, "loading", {.at = {0, -80}, .style = theme::Caption});
 }
 
 void addConfiguration() {

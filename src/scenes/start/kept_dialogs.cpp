@@ -88,7 +88,8 @@ void addQuitPage() {
     Object& dialog = addQuestion(canvas, "QuitDialog", "quit title", "quit question", theme::Red);
     page.Quit_Page = dialog;
     dialog.add<KeptPage>([&page] { page.HideQuitPage(); });
-    Object& link = kit::colliderButton(dialog, "GotoUrl", "try another of our games", {.at = {0, -216}, .size = {512, 64}});
+    Object& link =
+        kit::colliderButton(dialog, "GotoUrl", "try another of our games", {.at = {0, -216}, .size = {512, 64}});
     link.add<onMousePress>();
     dialog.add<Promotion>().link = link;
     kit::colliderButton(dialog, "Exit_No", "keep playing", {.at = kLeftAnswer, .look = kit::Primary})
