@@ -9,6 +9,8 @@
 #include "services/social_util.h"
 #include "support/wired.h"
 
+#include <SDL_image.h>
+
 namespace ib::test {
 namespace {
 
@@ -24,6 +26,20 @@ TEST_F(SmallServices, OnlyWebMailAndConfiguredStoreLinksOpen) {
     EXPECT_EQ(resolveLink(storeLink("a.b.c")), "https://store.example.org/details?id=a.b.c");
     settings().set("storeSite", "file:///");
     EXPECT_FALSE(canOpenLink(ownStoreLink()));
+}
+
+TEST_F(SmallServices, AJpegIsMeasuredBeforeItIsDecoded) {
+    const auto file = folder.path() / "picture.jpg";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 24, SDL_PIXELFORMAT_RGB24);
+    IMG_SaveJPG(surface, file.c_str(), 80);
+    SDL_FreeSurface(surface);
+    const std::string jpeg = readFile(file).value();
+
+    const auto picture = decodePicture(jpeg, 40);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->height, 20);
+    EXPECT_FALSE(decodePicture(jpeg, 39));
+    EXPECT_FALSE(decodePicture(jpeg.substr(0, 30)));
 }
 
 TEST_F(SmallServices, TheAnalyticsFileStaysBoundedAndKeepsTheLatestHits) {

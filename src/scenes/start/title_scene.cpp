@@ -11,6 +11,7 @@
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
 #include "shell/exit_dialogs.h"
+#include "shell/page_animations.h"
 #include "shell/robot_slot.h"
 #include "shell/scene_effects.h"
 #include "shell/title.h"
@@ -66,8 +67,12 @@ void buildSplash() {
     kit::backdrop(canvas);
     kit::icon(canvas, "gear", {0, 30}, 560, withAlpha(theme::Line, 0.22f)).object().add<Rotate>();
     kit::glow(canvas, {.at = {0, 30}, .size = {1200, 520}}, withAlpha(theme::Amber, 0.16f));
-    kit::slideIn(kit::picture(canvas, "Logo", art::logoPicture(), {.at = {0, 30}, .size = {840, 168}}).object(),
-                 {0, 40});
+    auto& entrance = canvas.add<Pageanimnew>();
+    entrance.Allobjs = {kit::picture(canvas, "Logo", art::logoPicture(), {.at = {0, 30}, .size = {840, 168}}).object()};
+    entrance._Direction = Pageanimnew::Direction::Up;
+    entrance.YVal = kDesignSize.y;
+    entrance.Initialzepage();
+    entrance.Open();
     Text& motto = kit::label(canvas, "title motto",
                              {.at = {0, -92}, .size = {900, 0}, .style = theme::Heading, .color = theme::Muted});
     motto.tracking = 0.16f;
