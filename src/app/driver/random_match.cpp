@@ -126,7 +126,12 @@ RandomMatch playRandomMatch(Driver& driver, int number) {
         } else if (UIcontrol::Obj && random.integer(0, 400) == 0) {
             fingers.interrupt();
         }
-        if (number % 5 == 4 && random.integer(0, 60) == 0) input().pressKey(random.pick(kShortcuts));
+        if (number % 5 == 4 && random.integer(0, 60) == 0) {
+            const Key key = random.pick(kShortcuts);
+            input().pressKey(key);
+            // One special move after another keeps the controls away for as long as the player likes.
+            if (key == Key::Q) lastControls = frameClock().time();
+        }
         fingers.twitch();
         for (int frames = random.integer(1, 9); frames > 0 && !isOver(); --frames) {
             driver.frame();

@@ -26,14 +26,14 @@ const std::vector<std::string> kOpponentNames{
 /// The robots stand in the arena itself, turned half to each other and half to the camera.
 void addFaceOff(Versuspage& page) {
     page.Camobj = page.Faceoffset->addChild("Camobj", {0, 0.35f, -4.9f});
-    page.Camobj->localRotation = fromEuler({5, 0, 0});
+    page.Camobj->localRotation = fromEuler({4, 0, 0});
     auto& camera = page.Camobj->add<Camera>();
     camera.isMain = true;
-    fitToCanvas(camera, 42);
+    fitToCanvas(camera, 45);
 
     const auto stand = [&](const char* name, const Corner& corner) -> Enablecharacters& {
-        Object& place = page.Versussetup->addChild(name, {corner.sign * 1.55f, -1, 0});
-        place.localRotation = fromEuler({0, -corner.sign * 128, 0});
+        Object& place = page.Versussetup->addChild(name, {corner.sign * 1.6f, -1, 0});
+        place.localRotation = fromEuler({0, -corner.sign * 112, 0});
         // Mirrored as in the fight, so that both open their chest to the camera.
         place.localScale.x = -corner.sign;
         return addRobotDisplay(place, Flourish::Intro);
