@@ -42,8 +42,8 @@ Vec2 placeOf(int level) {
 }
 
 /// The arena from high up, so that the road lies on its floor.
-PicturePtr panorama(int arena) {
-    return stagedPicture(1680, int(kHeight), [arena](Object& stage) {
+PicturePtr panorama(int arena, float height) {
+    return stagedPicture(1680, int(height), [arena](Object& stage) {
         buildArena(stage, arena);
         Object& eye = stage.addChild("Camera", {0, 4.2f, -8});
         eye.lookAt({0, 0.55f, 3});
@@ -54,10 +54,17 @@ PicturePtr panorama(int arena) {
 void addScenery(Object& column, int index) {
     const Chapter& chapter = chapters()[index];
     Object& band = kit::group(column, "Scenery", {0, -Levelshandler::columnY(index)});
-    Image& view = kit::picture(band, "View", panorama(chapter.arena), {{}, {kDesignSize.x, kHeight}});
+    // The first and the last chapter reach further, to fill a tall screen.
+    constexpr float kOverhang = 200;
+    const float above = index == 0 ? kOverhang : 0;
+    const float below = index == Levelshandler::kChapters - 1 ? kOverhang : 0;
+    const float height = above + kHeight + below;
+    Image& view = kit::picture(band, "View", panorama(chapter.arena, height),
+                               {{0, (above - below) / 2}, {kDesignSize.x, height}});
     view.fit = Image::Fit::Cover;
     view.stretch = {1, 0};
     view.gradient = Image::Gradient{.end = glm::mix(chapter.color, theme::Night, 0.35f)};
+    if (index == 0) return;
     Image& seam = kit::block(band, "Seam", {{0, kHeight / 2}, {kDesignSize.x, 4}}, chapter.color);
     seam.stretch = {1, 0};
     seam.shadow = {24, {0, 0, 0, 0.9f}};
