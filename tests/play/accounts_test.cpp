@@ -3,7 +3,7 @@
 #include "accounts/own_record.h"
 #include "accounts/profile_page.h"
 #include "accounts/save_file.h"
-#include "platform/net/wire/api.h"
+#include "platform/net/web.h"
 #include "platform/net/wire/base64.h"
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
@@ -38,8 +38,15 @@ protected:
     /// Waits out an answer and the panel that it brings.
     void submit(std::string_view control) {
         tapWhenReady(control);
-        waitUntil([] { return !world().find("PanelLoading"); }, "the overlay to go", 3000);
+        awaitAnswers();
         wait(0.5f);
+    }
+    /// However long the server takes on a busy machine, and also for the requests that answers lead to.
+    void awaitAnswers() {
+        for (int round = 0; round < 4; ++round) {
+            web().settle(std::chrono::seconds(60));
+            driver->frame();
+        }
     }
     void signIn(const std::string& email, const std::string& password = kPassword) {
         waitFor("txtSignInEmail");
@@ -117,7 +124,7 @@ TEST_F(Accounts, SigningInTakesOverTheOnlineRecordAndSigningOutLasts) {
     tapWhenReady("OK_Click");
     signIn("ada@example.org");
     postOwnRecord();
-    wait(0.1f);
+    awaitAnswers();
     EXPECT_EQ(http.user("ada"),
               (nlohmann::json{{"Name", "ada"}, {"EmailID", ""}, {"CandiScore", 900}, {"dpUrl", avatar}}));
 
@@ -218,7 +225,7 @@ TEST_F(Accounts, ALateListIsStillShownAndAClosedPageStillLoads) {
     openLeaderboard();
     EXPECT_THAT(rankedNames(), IsEmpty());
     server.thaw();
-    waitUntil([] { return !rankedNames().empty(); }, "the late list", 3000);
+    awaitAnswers();
     EXPECT_THAT(rankedNames(), ElementsAre("b", "d", "c", "a"));
 
     http.addUser("e", 25);

@@ -3,6 +3,7 @@
 
 #include "app/driver/driver.h"
 #include "bench/bench.h"
+#include "desktop/offscreen.h"
 #include "platform/ui/text.h"
 #include "server/server.h"
 
@@ -37,16 +38,22 @@ void measure(Bench& bench) {
     driver.waitUntil([] { return scenes().currentName() == "gameSelection"; }, 60);
     driver.wait(2);
     auto& page = *world().root().getBelow<leaderbordScript>();
+    Offscreen renderer;
+    renderer.drawWorldUnread();
     page.openLeaderboard();
 
     // Paced like a real game, so that the answer lands in whichever frame it would.
-    double longest = 0;
+    std::vector<double> bare, drawn;
     for (int frame = 0; frame < kFrames; ++frame) {
-        longest = std::max(longest, timeOf([&] { driver.game().runFrame(Driver::kFrame); }).wall);
-        std::this_thread::sleep_for(std::chrono::duration<float>(Driver::kFrame));
+        const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(Driver::kFrame);
+        bare.push_back(timeOf([&] { driver.game().runFrame(Driver::kFrame); }).wall);
+        drawn.push_back(bare.back() + timeOf([&] { renderer.drawWorldUnread(); }).wall);
+        std::this_thread::sleep_until(due);
     }
     if (page.Currentusernames.back()->text.empty()) throw std::runtime_error("The leaderboard stayed empty");
-    bench.report("Longest frame with 10,000 users, without drawing", longest, 50, "ms");
+    bench.report("Leaderboard of 10,000, longest frame without drawing", percentile(bare, 1), 50, "ms");
+    bench.report("Leaderboard of 10,000, median drawn frame", percentile(drawn, 0.5), std::nullopt, "ms");
+    bench.report("Leaderboard of 10,000, longest drawn frame", percentile(drawn, 1), 50, "ms");
 }
 
 const Subject kLeaderboard("leaderboard", measure);

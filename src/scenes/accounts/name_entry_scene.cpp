@@ -34,7 +34,7 @@ void addStage() {
     buildShowRobot(robot, kFirstSelectedSlot).trigger("Animset1");
 
     // Off to the right, so that the robot stands beside the card.
-    auto& camera = world().add("Camera", {1.45f, 0.35f, -4.5f}).add<Camera>();
+    auto& camera = world().add("Camera", {1.4f, 0.4f, -4.9f}).add<Camera>();
     camera.object().localRotation = fromEuler({3, 0, 0});
     camera.fieldOfView = 44;
     camera.isMain = true;

@@ -105,6 +105,7 @@ void addBadges(Object& card, Profilepage& page) {
 
 void buildPickerCell(Object& cell) {
     kit::panel(cell, "Plate", {.size = kCellSize, .surface = kit::Surface::Inset});
+    kit::icon(cell, "warning", {0, 14}, 40, theme::Line); // Shows where the file has no picture.
     kit::picture(cell, "thumbnail", nullptr, {{0, 14}, {136, 136}});
     kit::text(cell, "fileName", "", {.at = {0, -74}, .size = {152, 0}, .fontSize = 16});
     kit::tappable(cell, kCellSize, {});
