@@ -54,6 +54,11 @@ void AuthController::created() {
     });
 }
 
+void AuthController::sceneLoaded() {
+    // A reset of the progress wipes the key but not the sign-in, and without the key there is no sign-out button.
+    if (auth && auth->currentUser()) storeSignInKind(auth->currentUser()->email.empty() ? Utils::PH : Utils::EM);
+}
+
 void AuthController::update() {
     if (std::exchange(isWrite, false)) {
         const auto first = lstLog.end() - std::min(lstLog.size(), kLogLinesShown);

@@ -101,6 +101,7 @@ private:
     void created() override;
     void firstFrame() override { reconnect(); }
     void update() override;
+    void sceneLoaded() override;
 
     void InitializeFirebase();
     void AuthStateChanged();

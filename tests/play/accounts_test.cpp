@@ -128,7 +128,10 @@ TEST_F(Accounts, SigningInTakesOverTheOnlineRecordAndSigningOutLasts) {
     EXPECT_EQ(http.user("ada"),
               (nlohmann::json{{"Name", "ada"}, {"EmailID", ""}, {"CandiScore", 900}, {"dpUrl", avatar}}));
 
-    tap("Setting_Click");
+    prefs().remove("LOGGED"); // As a reset of the progress does.
+    driver->loadScene("gameSelection");
+    tapWhenReady("openAccount");
+    tapWhenReady("Setting_Click");
     submit("Logout_Click");
     EXPECT_FALSE(signedInUid());
     startInMenu();
