@@ -146,6 +146,18 @@ TEST_F(MatchTest, OnTimeATieLosesAndTheHealthierRobotWinsWithoutAStar) {
     EXPECT_EQ(stars(1), 1);
 }
 
+TEST_F(MatchTest, AStarNeedsMoreThanSixTenthsOfTheRound) {
+    openEvenLevel();
+    beginFight();
+    UIcontrol& hud = *UIcontrol::Obj;
+    for (const auto& [secondsLeft, starsThen] : {std::pair{143.9f, 0}, {144.9f, 1}}) {
+        hud.targetseconds = secondsLeft;
+        driver->frame();
+        hud.Checkstarnow();
+        EXPECT_EQ(hud.Starcount, starsThen);
+    }
+}
+
 TEST_F(MatchTest, TheBoughtPowerPunchDoublesTheDamage) {
     TouchFighter fighter = beginWithBooster("Purchaseupgrade(1)");
     tap("Powerpunchnew");
