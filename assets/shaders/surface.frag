@@ -28,11 +28,12 @@ in float vFog;
 out vec4 oColor;
 
 #ifdef LIT
-// What a polished surface mirrors: the sky gradient with a crisp horizon and a band of overhead lamps.
+// What a polished surface mirrors: the sky gradient with a crisp horizon, a band of overhead lamps and an upright one.
 vec3 surroundings(vec3 ray, float gloss) {
     float above = clamp(ray.y * mix(1.2, 7.0, gloss) + 0.6, 0.0, 1.0);
     vec3 sky = mix(uHorizon.rgb * 1.6, uSky.rgb * 1.3, clamp(ray.y * 1.6, 0.0, 1.0));
     float lamps = clamp((0.2 - abs(ray.y - 0.62)) * mix(3.0, 12.0, gloss), 0.0, 1.0);
+    lamps += clamp(1.0 - abs(ray.x + 0.6) * 3.5, 0.0, 1.0) * clamp(ray.y * 2.0 + 0.9, 0.0, 1.0);
     return mix(uGround.rgb + uHorizon.rgb * 0.45, sky, above) + uKeyColor.rgb * (lamps * 0.22 * gloss);
 }
 
@@ -53,12 +54,13 @@ vec3 shade(vec3 albedo, float keyShare) {
 
     float toKey = dot(normal, uKeyDirection.xyz);
     vec3 key = uKeyColor.rgb * (keyShare * (0.4 + 0.6 * open));
-    vec3 fill = (skyLight(normal) + uSky.rgb * (0.22 * (1.0 - edge))) * open;
-    vec3 light = albedo * (1.0 - 0.7 * metal) * (key * (max(toKey * 0.9 + 0.1, 0.0) * kDiffuse) + fill);
+    vec3 fill = (skyLight(normal) * 0.8 + uSky.rgb * (0.14 * (1.0 - edge))) * open;
+    // Under a clear coat, paint looks deeper.
+    vec3 light = albedo * mix(vec3(1.0), sqrt(albedo) * 0.6 + 0.55, gloss) * (1.0 - 0.7 * metal) * (key * (max(toKey * 0.9 + 0.1, 0.0) * kDiffuse) + fill);
 
     vec3 reflectance = mix(vec3(0.015 + 0.05 * gloss), albedo, metal);
     float glint = max(dot(mirrored, uKeyDirection.xyz), 0.0);
-    float highlight = lobe(glint, 1.5 + 26.0 * gloss * gloss * gloss) * (0.3 + 3.2 * gloss * gloss);
+    float highlight = lobe(glint, 1.5 + 26.0 * gloss * gloss * gloss) * (0.3 + 4.5 * gloss * gloss);
     light += key * mix(reflectance * 2.4, reflectance * 0.6, metal) * (highlight * clamp(toKey * 5.0, 0.0, 1.0));
     light += surroundings(mirrored, gloss) * (reflectance + fresnel * 0.3 * gloss) * open;
 

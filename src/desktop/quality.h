@@ -6,7 +6,7 @@ namespace ib {
 enum class Quality {
     Best,
     /// For a software renderer, where multisampling doubles the cost of a frame: the screen's edges are smoothed
-    /// afterwards, and textures blend no two mipmaps.
+    /// afterwards, textures blend no two mipmaps, and on a large screen the cameras' views are drawn smaller.
     Fast,
 };
 

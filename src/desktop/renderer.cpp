@@ -10,6 +10,12 @@ namespace {
 
 const Color kEmptyScreen = rgb(0x0d1117);
 
+gl::Size sceneSize(gl::Size screen, Quality quality) {
+    constexpr float kMostFastPixels = 1366 * 768;
+    const float scale = std::sqrt(kMostFastPixels / float(screen.x * screen.y));
+    return quality == Quality::Fast && scale < 1 ? gl::Size{Vec2{screen} * scale} : screen;
+}
+
 Quality qualityForDevice() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return contains(name, "llvmpipe") || contains(name, "softpipe") ? Quality::Fast : Quality::Best;
@@ -79,7 +85,8 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
     }
 
     views.front().background = backdrop;
-    const gl::SceneTarget& target = scratchFor(destination, quality == Quality::Best);
+    const gl::SceneTarget& target =
+        scratchFor(sceneSize(destination.size, quality), destination.format, quality == Quality::Best);
     for (const View& view : views) surfaces_.draw(view, target, destination.topRowFirst());
     if (quality == Quality::Best) {
         target.copyInto(destination);
@@ -88,11 +95,10 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
     }
 }
 
-const gl::SceneTarget& Renderer::scratchFor(const gl::Destination& destination, bool multisampled) {
-    Scratch& scratch = scratch_[{destination.size.x, destination.size.y, destination.format, multisampled}];
+const gl::SceneTarget& Renderer::scratchFor(gl::Size size, GLenum format, bool multisampled) {
+    Scratch& scratch = scratch_[{size.x, size.y, format, multisampled}];
     scratch.used = true;
-    return scratch.target ? *scratch.target
-                          : scratch.target.emplace(destination.size, destination.format, multisampled);
+    return scratch.target ? *scratch.target : scratch.target.emplace(size, format, multisampled);
 }
 
 void Renderer::dropUnused() {

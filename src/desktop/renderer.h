@@ -26,7 +26,7 @@ private:
     void drawScenery(const Scenery& scenery, const gl::Destination& screen, Color backdrop, Quality quality);
     void drawCameras(const Scenery& scenery, const std::vector<const Camera*>& cameras,
                      const gl::Destination& destination, Color backdrop, Quality quality);
-    const gl::SceneTarget& scratchFor(const gl::Destination& destination, bool multisampled);
+    const gl::SceneTarget& scratchFor(gl::Size size, GLenum format, bool multisampled);
     void dropUnused();
 
     Quality quality_;

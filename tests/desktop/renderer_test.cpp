@@ -150,5 +150,21 @@ TEST_F(RendererTest, ABurstFliesEndsAndStartsAgainWhenShown) {
     EXPECT_THAT(seenAt({0.5f, 0.5f}), Is(kRed));
 }
 
+using FastRendererTest = EngineTest;
+
+TEST_F(FastRendererTest, ItSmoothsEdgesAndFillsALargeScreenTheRightWayUp) {
+    application().screenSize = {1200, 1200};
+    addCamera(world().root()).background = kBlue;
+    addSquare(world().root(), {1, 1, 0}, kGreen).object().rotate({0, 0, 20});
+    const auto screen = Offscreen(Quality::Fast).drawWorld();
+
+    EXPECT_THAT(pixelAt(*screen, {0.9f, 0.25f}), Is(kGreen));
+    EXPECT_THAT(pixelAt(*screen, {0.75f, 0.99f}), Is(kBlue));
+    int edgePixels = 0;
+    for (std::size_t i = 1; i < screen->pixels.size(); i += 4)
+        edgePixels += screen->pixels[i] > 40 && screen->pixels[i] < 215;
+    EXPECT_GT(edgePixels, 1000);
+}
+
 } // namespace
 } // namespace ib::test

@@ -17,42 +17,48 @@ struct Viewpoint {
 
 const Viewpoint kFightCamera{{0, 0.75f, -3}, {10, 0, 0}};
 
-Object& addSpot(Object& still, float x, float yaw) {
-    Object& spot = still.addChild("Robot", {x, -1, 0});
+Object& addSpot(Object& scene, float x, float yaw) {
+    Object& spot = scene.addChild("Robot", {x, -1, 0});
     spot.localRotation = fromEuler({0, yaw, 0});
     return spot;
 }
 
-void addCamera(Object& still, const Viewpoint& view) {
-    Object& eye = still.addChild("Camera", view.eye);
-    eye.localRotation = fromEuler(view.angles);
-    eye.add<Camera>().fieldOfView = view.fieldOfView;
+/// Builds a scene, lets it come to life, and shoots it at 16:9 from each viewpoint.
+void addShots(std::vector<Gallery::Cell>& cells, Gallery& gallery, const Blueprint& scene,
+              std::initializer_list<Viewpoint> views, int width, const std::string& caption) {
+    world().clearScene();
+    world().spawn("Scene", scene);
+    runFrames(0.5f);
+    auto& camera = world().add("Camera").add<Camera>();
+    for (const Viewpoint& view : views) {
+        camera.object().localPosition = view.eye;
+        camera.object().localRotation = fromEuler(view.angles);
+        camera.fieldOfView = view.fieldOfView;
+        cells.push_back({gallery.shoot(width, width * 9 / 16), caption});
+    }
 }
 
-Gallery::Cell fightCell(int arena, const Viewpoint& view, int width) {
-    return {stagedPicture(width, width * 9 / 16,
-                          [=](Object& still) {
-                              buildArena(still, arena);
-                              buildFighter(addSpot(still, -0.95f, 90), arena * 5, Side::Player);
-                              buildFighter(addSpot(still, 0.95f, -90), (arena * 5 + 17) % art::kSlotCount,
-                                           Side::Opponent);
-                              addCamera(still, view);
-                          }),
-            arenaName(arena)};
+Blueprint fightIn(int arena) {
+    return [arena](Object& scene) {
+        buildArena(scene, arena);
+        buildFighter(addSpot(scene, -0.95f, 90), arena * 5, Side::Player);
+        buildFighter(addSpot(scene, 0.95f, -90), (arena * 5 + 17) % art::kSlotCount, Side::Opponent);
+    };
 }
 
 const Sheet kArenas("arenas", [](Gallery& gallery) {
     std::vector<Gallery::Cell> cells;
-    for (int arena = 0; arena < kArenaCount; ++arena) cells.push_back(fightCell(arena, kFightCamera, 960));
+    for (int arena = 0; arena < kArenaCount; ++arena)
+        addShots(cells, gallery, fightIn(arena), {kFightCamera}, 960, arenaName(arena));
     gallery.saveSheet("arenas", 3, cells);
 });
 
 const Sheet kViews("arena_views", [](Gallery& gallery) {
-    const Viewpoint views[]{
-        {{5, 0.75f, -8.2f}, {10, 0, 0}}, {{-1, 0.6f, 4}, {2, 170, 0}}, {{-4, 0.3f, -1.5f}, {-4, 72, 0}}};
+    const Viewpoint wide{{5, 0.75f, -8.2f}, {10, 0, 0}}, behind{{-1, 0.6f, 4}, {2, 170, 0}},
+        side{{-4, 0.3f, -1.5f}, {-4, 72, 0}};
     std::vector<Gallery::Cell> cells;
     for (int arena = 0; arena < kArenaCount; ++arena) {
-        for (const Viewpoint& view : views) cells.push_back(fightCell(arena, view, 512));
+        addShots(cells, gallery, fightIn(arena), {wide, behind, side}, 512, arenaName(arena));
         cells.push_back({arenaPicture(arena)});
     }
     gallery.saveSheet("arena_views", 4, cells);
@@ -61,12 +67,12 @@ const Sheet kViews("arena_views", [](Gallery& gallery) {
 const Sheet kStages("stages", [](Gallery& gallery) {
     std::vector<Gallery::Cell> cells;
     for (const Stage stage : {Stage::Title, Stage::Menu, Stage::Garage}) {
-        cells.push_back({stagedPicture(960, 540, [stage](Object& still) {
-            buildStage(still, stage);
-            buildShowRobot(addSpot(still, 0, 160), 2 + 15 * int(stage));
-            addCamera(still,
-                      {{0, 0.5f, stage == Stage::Title ? -6.5f : -4.6f}, {stage == Stage::Title ? -3 : 4, 0, 0}, 42});
-        })});
+        const auto scene = [stage](Object& root) {
+            buildStage(root, stage);
+            buildShowRobot(addSpot(root, 0, 160), 2 + 15 * int(stage));
+        };
+        const Viewpoint far{{0, 0.5f, -6.5f}, {-3, 0, 0}, 42}, near{{0, 0.5f, -4.6f}, {4, 0, 0}, 42};
+        addShots(cells, gallery, scene, {stage == Stage::Title ? far : near}, 960, "");
     }
     gallery.saveSheet("stages", 2, cells);
 });

@@ -12,6 +12,8 @@ using Triangle = std::array<std::uint32_t, 3>;
 
 /// Keeps a picture that wraps sideways from showing its bottom row along its top.
 constexpr float kEdgeInset = 0.008f;
+/// Makes all triangles of a face at 45 degrees choose the same axis.
+constexpr float kTieBreak = 1.05f;
 
 /// Joins rows of `columns` vertices each, from the bottom up and from left to right as seen from the front.
 void stitch(Mesh& mesh, std::uint32_t columns) {
@@ -145,7 +147,7 @@ void projectTexture(Mesh& mesh, Vec2 tile) {
     std::map<std::pair<std::uint32_t, int>, std::uint32_t> made;
     for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
         const Vec3 way = glm::abs(facing(mesh, i - i % 3));
-        const int axis = way.y > std::max(way.x, way.z) ? 1 : way.x > way.z * 1.01f ? 0 : 2;
+        const int axis = way.y > std::max(way.x, way.z) * kTieBreak ? 1 : way.x > way.z * kTieBreak ? 0 : 2;
         const auto [copy, added] = made.try_emplace({mesh.indices[i], axis}, mapped.vertices.size());
         mapped.indices.push_back(copy->second);
         if (!added) continue;
