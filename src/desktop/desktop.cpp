@@ -25,11 +25,6 @@ public:
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
         application().language = machineLanguage();
         connectLinks();
-
-        GLint alphaBits = 0;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-        screen_.format = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
     }
 
     void runFrame() {

@@ -85,7 +85,7 @@ TextureTarget::TextureTarget(Size size) : size_(size) {
     clear({});
 }
 
-SceneTarget::SceneTarget(Size size, GLenum format, bool multisampled) : size_(size) {
+SceneTarget::SceneTarget(Size size, bool multisampled) : resolved_(size), multisampled_(multisampled) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -93,18 +93,22 @@ SceneTarget::SceneTarget(Size size, GLenum format, bool multisampled) : size_(si
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     if (multisampled) {
-        attach(samples_, format, GL_COLOR_ATTACHMENT0);
+        attach(samples_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
-        fillTexture(texture_, size, nullptr);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolved_.texture(), 0);
     }
     attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
-void SceneTarget::copyInto(const Destination& destination) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+// Never straight into the window: that is an error unless its format happens to be the same.
+const Texture& SceneTarget::resolve() const {
+    if (multisampled_) {
+        const auto [framebuffer, size] = resolved_.destination();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    return resolved_.texture();
 }
 
 Program::Program(const std::string& vertex, const std::string& fragment, const std::string& prelude) {

@@ -66,7 +66,6 @@ private:
 struct Destination {
     GLuint framebuffer = 0; ///< 0 is the window.
     Size size{};
-    GLenum format = GL_RGBA8;
 
     /// A texture's first row is the picture's top; the window's is its bottom.
     bool topRowFirst() const { return framebuffer != 0; }
@@ -90,19 +89,18 @@ private:
 /// Colour and depth, for the cameras to draw into.
 class SceneTarget {
 public:
-    SceneTarget(Size size, GLenum format, bool multisampled);
+    SceneTarget(Size size, bool multisampled);
 
-    void bind() const { Destination{framebuffer_, size_}.bind(); }
-    void copyInto(const Destination& destination) const;
-    /// The colour, unless it is multisampled.
-    const Texture& texture() const { return texture_; }
+    void bind() const { Destination{framebuffer_, resolved_.destination().size}.bind(); }
+    /// What has been drawn, with one sample a pixel.
+    const Texture& resolve() const;
 
 private:
-    Texture texture_;
+    TextureTarget resolved_;
+    bool multisampled_;
     Renderbuffer samples_;
     Renderbuffer depth_;
     Framebuffer framebuffer_;
-    Size size_;
 };
 
 class Program {

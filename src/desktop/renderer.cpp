@@ -85,20 +85,15 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
     }
 
     views.front().background = backdrop;
-    const gl::SceneTarget& target =
-        scratchFor(sceneSize(destination.size, quality), destination.format, quality == Quality::Best);
+    const gl::SceneTarget& target = scratchFor(sceneSize(destination.size, quality), quality == Quality::Best);
     for (const View& view : views) surfaces_.draw(view, target, destination.topRowFirst());
-    if (quality == Quality::Best) {
-        target.copyInto(destination);
-    } else {
-        smoothEdges_.draw(target.texture(), destination);
-    }
+    (quality == Quality::Best ? copy_ : smoothEdges_).draw(target.resolve(), destination);
 }
 
-const gl::SceneTarget& Renderer::scratchFor(gl::Size size, GLenum format, bool multisampled) {
-    Scratch& scratch = scratch_[{size.x, size.y, format, multisampled}];
+const gl::SceneTarget& Renderer::scratchFor(gl::Size size, bool multisampled) {
+    Scratch& scratch = scratch_[{size.x, size.y, multisampled}];
     scratch.used = true;
-    return scratch.target ? *scratch.target : scratch.target.emplace(size, format, multisampled);
+    return scratch.target ? *scratch.target : scratch.target.emplace(size, multisampled);
 }
 
 void Renderer::dropUnused() {

@@ -26,17 +26,18 @@ private:
     void drawScenery(const Scenery& scenery, const gl::Destination& screen, Color backdrop, Quality quality);
     void drawCameras(const Scenery& scenery, const std::vector<const Camera*>& cameras,
                      const gl::Destination& destination, Color backdrop, Quality quality);
-    const gl::SceneTarget& scratchFor(gl::Size size, GLenum format, bool multisampled);
+    const gl::SceneTarget& scratchFor(gl::Size size, bool multisampled);
     void dropUnused();
 
     Quality quality_;
     GpuCopies copies_;
     SurfacePass surfaces_;
+    FilterPass copy_{"copy"};
     FilterPass smoothEdges_{"smooth_edges"};
     CanvasPass canvases_;
     DrawList drawList_;
-    /// By width, height, format and multisampling; kept while each frame uses them.
-    std::map<std::tuple<int, int, GLenum, bool>, Scratch> scratch_;
+    /// By width, height and multisampling; kept while each frame uses them.
+    std::map<std::tuple<int, int, bool>, Scratch> scratch_;
 };
 
 } // namespace ib

@@ -1,6 +1,7 @@
 #include "desktop/mixer.h"
 #include "support/engine_test.h"
 
+#include <SDL_hints.h>
 #include <SDL_mixer.h>
 
 namespace ib::test {
