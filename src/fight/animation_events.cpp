@@ -35,14 +35,10 @@ Hitcontroller::Hitcontroller() {
     onMessage("Resetplayers", &Hitcontroller::Resetplayers);
     onMessage("Endofspecialmove", &Hitcontroller::Endofspecialmove);
     onMessage("Finishwalk", &Hitcontroller::Finishwalk);
-    onMessage("FinishofAIattack", [this] {
-        if (!Isplayer) _AIplayercontroller->Attackcompleted();
-    });
-    onMessage("Camshakenow", [this] { Isplayer ? _playermovement->Shakecam() : _AIplayercontroller->Shakecam(); });
-    onMessage("Showshooteffect", [this](int set) {
-        Isplayer ? _playermovement->EnableSpecialparticles(set) : _AIplayercontroller->AI_EnableSpecialparticles(set);
-    });
-    onMessage("Walksound", [this] { ownRobot()._particlehandler->Playsound(FightSound::Footstep); });
+    onMessage("FinishofAIattack", &Hitcontroller::FinishofAIattack);
+    onMessage("Camshakenow", &Hitcontroller::Camshakenow);
+    onMessage("Showshooteffect", &Hitcontroller::Showshooteffect);
+    onMessage("Walksound", &Hitcontroller::Walksound);
 }
 
 RobotController& Hitcontroller::ownRobot() const {
@@ -146,6 +142,22 @@ void Hitcontroller::Finishwalk() {
         _AIplayercontroller->Ismove = true;
         _AIplayercontroller->stopMovement();
     }
+}
+
+void Hitcontroller::FinishofAIattack() {
+    if (!Isplayer) _AIplayercontroller->Attackcompleted();
+}
+
+void Hitcontroller::Camshakenow() {
+    Isplayer ? _playermovement->Shakecam() : _AIplayercontroller->Shakecam();
+}
+
+void Hitcontroller::Showshooteffect(int set) {
+    Isplayer ? _playermovement->EnableSpecialparticles(set) : _AIplayercontroller->AI_EnableSpecialparticles(set);
+}
+
+void Hitcontroller::Walksound() {
+    ownRobot()._particlehandler->Playsound(FightSound::Footstep);
 }
 
 void Hitcontroller::Playerspecialmove() {

@@ -37,6 +37,10 @@ private:
     void Endofspecialmove();
     void Resetspecialmove();
     void Finishwalk();
+    void FinishofAIattack();
+    void Camshakenow();
+    void Showshooteffect(int set);
+    void Walksound();
 
     void Checkhit(int attack);
     void CheckAIhit(int attack);

@@ -27,9 +27,9 @@ void HitModel::startRound(Display display) {
     display_ = std::move(display);
     if (display_._Redbar) {
         tween::stop(*display_._Redbar);
-        display_._Redbar->localScale.x = 1;
+        Fillcallback1(1);
     }
-    Checkhealtharstatus(Health / Initialhealth);
+    Increasehealthbar();
 }
 
 void HitModel::Checkhealtharstatus(float fraction) {
@@ -39,9 +39,10 @@ void HitModel::Checkhealtharstatus(float fraction) {
 }
 
 void HitModel::showHealth() {
-    Checkhealtharstatus(Health / Initialhealth);
+    Increasehealthbar();
     if (Object* bar = display_._Redbar; bar && Health < 0) {
-        tween::scaleTo(*bar, {.x = 0}, {.time = 0.35f, .delay = 0.35f, .ease = Ease::OutQuad});
+        tween::value(*bar, bar->localScale.x, 0, {.time = 0.35f, .delay = 0.35f, .ease = Ease::OutQuad},
+                     whileAlive(&HitModel::Fillcallback1));
     }
     if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = false;
 }

@@ -27,6 +27,8 @@ public:
     bool hasLostRound = false;
 
     void Checkhealtharstatus(float fraction);
+    /// Redraws the strips from `Health`.
+    void Increasehealthbar() { Checkhealtharstatus(Health / Initialhealth); }
     void showHitText(const std::string& words);
 
 protected:
@@ -65,12 +67,16 @@ protected:
     Ref<Animator> _Thisanimator;
 
 private:
+    void Fillcallback1(float val) { display_._Redbar->localScale.x = val; }
+
     Display display_;
     int Powerupvalue = 0; ///< The lower of the two robots' full health.
 };
 
 class Playerhitcontroller : public HitModel {
 public:
+    Playerhitcontroller() { onMessage("FinishmovebyAIPlayer", &Playerhitcontroller::FinishmovebyAIPlayer); }
+
     /// A revive passes false, and starts at half health.
     void Playerhitcontrollerstart(bool Sethealth);
     /// `animated` is false for a special move's damage, whose reaction has already played.
@@ -85,6 +91,8 @@ public:
 
 private:
     void Showdamagevaues(bool animated, int damage, int attack);
+    /// For a clip's event: the robot gets up into the opponent's special move.
+    void FinishmovebyAIPlayer();
     void CheckAIplayerfatalcount(int amount);
     void AIplayerpowervalues(int attack);
     void knockOut(bool animated);
@@ -97,6 +105,8 @@ private:
 
 class AIhitcontroller : public HitModel {
 public:
+    AIhitcontroller() { onMessage("FinishmovebyPlayer", &AIhitcontroller::FinishmovebyPlayer); }
+
     /// A revive passes false, and the opponent keeps its health.
     void AIplayerhitcontrollerstart(bool Sethealth);
     /// `animated` is false for a special move's damage, whose reaction has already played.
@@ -109,6 +119,9 @@ public:
 
 private:
     void Showdamagevaues(bool animated, int damage, int attack);
+    /// For a clip's event: the robot gets up into the player's special move.
+    void FinishmovebyPlayer();
+    void Makeishurtfalse() { Ishurt = false; }
     void Checkplayerfatalcount(int amount);
     void Addplayerpowervalues(int attack);
     int reactionInTutorial(int attack);

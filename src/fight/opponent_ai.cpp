@@ -31,11 +31,14 @@ bool runsOut(float& timer, float length) {
 } // namespace
 
 void AIplayercontroller::AIbehaviour() {
-    using enum Enemystatus;
     const Leveltarget& match = *Leveltarget::Obj;
     if (Isspecialmove || Isintro || _Startactionnow || match.Isintro || match.Isfinishmatch) return;
     if (match._tutorial && match._tutorial->MakeAIIdle) return;
+    Changestates();
+}
 
+void AIplayercontroller::Changestates() {
+    using enum Enemystatus;
     switch (Currentstate) {
     case Dead: return;
     case Attack: return AttackNow();
@@ -120,7 +123,9 @@ void AIplayercontroller::Checkclosetoplayer() {
 }
 
 void AIplayercontroller::Dashforward() {
-    if (IsAIplayerisattacking || _AIhitcontroller->Isdead) return;
+    // No routine runs after the round to end this tick, and its footsteps would sound on behind the result.
+    if (Leveltarget::Obj->Isfinishmatch) return cancelTimer("Dashforward");
+    if (IsAIplayerisattacking) return;
     if (_AIhitcontroller->Ishurt || isPlayerDown() || Isspecialmove) {
         AIplayeranim->trigger("Stopwalk");
     } else if (gapToPlayer() <= 0) {
@@ -142,11 +147,13 @@ void AIplayercontroller::AttackNow() {
         Currentstate = Enemystatus::Reset;
     }
     if (!isPlayerDown() || AIplayeranim->getInt("AI_Attackcount") == 0) Checkclosetoplayer();
+    Checkblocking();
+}
 
-    if (Blockattackrate > Blockratio && !Isblocking) {
-        Block();
-        Blockattackrate = 0;
-    }
+void AIplayercontroller::Checkblocking() {
+    if (Blockattackrate <= Blockratio || Isblocking) return;
+    Block();
+    Blockattackrate = 0;
 }
 
 void AIplayercontroller::Attackstyle() {

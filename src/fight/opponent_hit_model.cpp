@@ -1,5 +1,6 @@
 #include "fight/hit_models.h"
 
+#include "fight/animation_events.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
@@ -112,7 +113,7 @@ void AIhitcontroller::Checkanim(int attack) {
     if (opponent.Currentstate == Enemystatus::Attack && offline && prefs().getFlag(storeManager::Showtutorial)) {
         opponent.Attackstyle();
     }
-    restartTimer("Makeishurtfalse", 0.5f, [this] { Ishurt = false; });
+    restartTimer("Makeishurtfalse", 0.5f, &AIhitcontroller::Makeishurtfalse);
     isFinisher(attack) ? knockDown() : advanceTutorial();
 }
 
@@ -159,6 +160,12 @@ void AIhitcontroller::advanceTutorial() {
 
 void AIhitcontroller::Shieldreactionanim() {
     if (!Isready) _Thisanimator->trigger("Shieldreaction");
+}
+
+void AIhitcontroller::FinishmovebyPlayer() {
+    _Thisanimator->trigger("Getup");
+    _playermovement->model().get<Hitcontroller>()->startTimer("Playerspecialmove", 1,
+                                                              &Hitcontroller::Playerspecialmove);
 }
 
 void AIhitcontroller::Getup() {

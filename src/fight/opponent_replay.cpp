@@ -96,11 +96,13 @@ void AIplayercontroller::replayAttacks() {
         log::debug("--- puch attack value={0}--- actionTrigger value=Attacktrigger{0}", *punch);
         AIplayeranim->trigger(fmt::format("Attacktrigger{}", *punch));
         Ismove = false;
+        log::debug("---punch _repeatTime=0");
     }
     if (const auto kick = attackNumber(take(Getinputvalues[FightAction::Kick]))) {
         log::debug("--- kick attack");
         AIplayeranim->trigger(fmt::format("Attacktrigger{}", *kick + kPunchCount));
         Ismove = false;
+        log::debug("---kick _repeatTime=0");
     }
     if (take(Getinputvalues[FightAction::HitTaken]) != FightAction::kEmptySlot) Ismove = false;
 }

@@ -91,10 +91,14 @@ void AIplayercontroller::Enablestartnow() {
 
 void AIplayercontroller::FixedUpdateMe() {
     if (storeManager::isMultiPlayer) {
-        IsautoAIactive ? AIbehaviour() : CheckMultiplayerinput();
+        Checkmultiplayer();
     } else if (!Istutorial) {
         AIbehaviour();
     }
+}
+
+void AIplayercontroller::Checkmultiplayer() {
+    IsautoAIactive ? AIbehaviour() : CheckMultiplayerinput();
 }
 
 void AIplayercontroller::Resetallanims() {
@@ -136,7 +140,7 @@ void AIplayercontroller::Disablecamstable() {
 }
 
 void AIplayercontroller::Getfinishcampos() {
-    placeRobots(0, 6);
+    Setrootpos(6);
     if (!std::exchange(IsfinishmatchAI, true)) startFinishView(Leveltarget::NoofAIplayerwin);
 }
 
@@ -144,7 +148,7 @@ void AIplayercontroller::SpecialmoveAI() {
     Resetallanims();
     AIplayeranim->trigger("Specialmove");
     Currentstate = Enemystatus::Specialattack;
-    startSpecialMoveView(*Specialmovecam);
+    Getspecialmovecampos(*Specialmovecam);
     Fatalmovecount = 0;
     Isspecialmove = true;
 }

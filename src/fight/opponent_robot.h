@@ -112,11 +112,15 @@ public:
 private:
     void holdAI();
     void Disablecamstable();
+    void Setrootpos(float offset) { placeRobots(0, offset); }
+    void Checkmultiplayer();
 
     void AIbehaviour();
+    void Changestates();
     void Checkclosetoplayer();
     void Dashforward();
     void AttackNow();
+    void Checkblocking();
     void HeavyPunchnow();
     void Block();
     void ResetPlayerAI();

@@ -43,11 +43,7 @@ void Playermovement::attack(const AttackKind& kind, int number) {
         }
         Playeranim->setInt(kind.parameter, number);
     }
-    if (const FightLink* link = FightLink::online(); link && link->isMasterClient()) {
-        sentPlayerX_ = fmt::format("{}", pos.x);
-        sentOpponentX_ = fmt::format("{}", pos1.x);
-    }
-    send(kind.slot, std::to_string(number), "sendmasterpositionsWIthHit");
+    SendmasterpositionsWithHit(kind.slot, number);
 }
 
 void Playermovement::Resetattack() {
@@ -93,7 +89,7 @@ void Playermovement::Disableshield() {
 void Playermovement::Addhealthnow() {
     HitModel& own = *_playerhitcontroller;
     own.Health = std::min(own.Health + float(Addedhealthvalue), float(Playerhealthvalue));
-    own.Checkhealtharstatus(own.Health / own.Initialhealth);
+    own.Increasehealthbar();
 }
 
 void Playermovement::Specialmove() {
@@ -107,15 +103,17 @@ void Playermovement::Specialmove() {
         UIcontrol::Obj->Resetfillbars(0);
     }
     Makeplayersclose(-2.5f);
-    startSpecialMoveView(*Camposcontainer);
+    Getspecialmovecampos(*Camposcontainer);
 
     if (!FightLink::online()) return;
     FightAction record{.actions = Setinputvalues, .Playerhealth = "specialMove"};
     record.actions[FightAction::Power] = FightAction::kSpecialMove;
     sendWithPositions(_AIplayercontroller->_AIhitcontroller->Health, std::move(record));
-    startTimer("DisableFatalevent", 0.5f, [] {
-        if (FightLink* link = FightLink::online()) link->sendFatalButtonEnableEvent(false);
-    });
+    startTimer("DisableFatalevent", 0.5f, &Playermovement::DisableFatalevent);
+}
+
+void Playermovement::DisableFatalevent() {
+    if (FightLink* link = FightLink::online()) link->sendFatalButtonEnableEvent(false);
 }
 
 void Playermovement::Specialmovereactionplayer() {
@@ -139,6 +137,18 @@ void Playermovement::send(FightAction::Slot slot, std::string value, std::string
     FightAction record{.actions = Setinputvalues, .fromAction = std::move(tag)};
     record.actions[slot] = std::move(value);
     link->sendPlayerActions(record);
+}
+
+void Playermovement::Sendmasterpositions(const char* direction) {
+    send(FightAction::Walk, direction, "sendMasterpositions");
+}
+
+void Playermovement::SendmasterpositionsWithHit(FightAction::Slot slot, int number) {
+    if (const FightLink* link = FightLink::online(); link && link->isMasterClient()) {
+        sentPlayerX_ = fmt::format("{}", pos.x);
+        sentOpponentX_ = fmt::format("{}", pos1.x);
+    }
+    send(slot, std::to_string(number), "sendmasterpositionsWIthHit");
 }
 
 void Playermovement::sendOpponentHealth(float health) const {

@@ -1,5 +1,6 @@
 #include "fight/hit_models.h"
 
+#include "fight/animation_events.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
@@ -96,6 +97,12 @@ void Playerhitcontroller::Checkanim(int attack) {
 
 void Playerhitcontroller::Shieldreactionanim() {
     _Thisanimator->trigger("Shieldreaction");
+}
+
+void Playerhitcontroller::FinishmovebyAIPlayer() {
+    _Thisanimator->trigger("Getup");
+    _AIplayercontroller->model().get<Hitcontroller>()->startTimer("AIplayerspecialmove", 1,
+                                                                  &Hitcontroller::AIplayerspecialmove);
 }
 
 void Playerhitcontroller::Getup() {

@@ -168,12 +168,12 @@ void Playermovement::Movementfunction() {
     Playeranim->setBool("Walk", true);
     if (Isforward) {
         Playeranim->trigger("Startwalk");
-        send(FightAction::Walk, FightAction::kForward, "sendMasterpositions");
+        Sendmasterpositions(FightAction::kForward);
     }
     if (Isreverse) {
         Playeranim->trigger("Startreversewalk");
         log::debug("Movecount {}", Movementoffset);
-        send(FightAction::Walk, FightAction::kBack, "sendMasterpositions");
+        Sendmasterpositions(FightAction::kBack);
     }
 }
 
@@ -215,11 +215,11 @@ void Playermovement::Getintrocampos() {
 void Playermovement::Enablenow() {
     if (UIcontrol::Obj) UIcontrol::Obj->Enableblackscreen();
     _AIplayercontroller->startTimer("Getintrocampos", 0.75f, &AIplayercontroller::Getintrocampos);
-    startTimer("Makeintrofalse", 0.5f, [this] { Isintro = false; });
+    startTimer("Makeintrofalse", 0.5f, &Playermovement::Makeintrofalse);
 }
 
 void Playermovement::Getfinishcampos() {
-    placeRobots(-kCentreLimit, 0);
+    Setrootpos(-kCentreLimit);
     Isfinishmatch = true;
     startFinishView(Leveltarget::Noofplayerwin);
     _particlehandler->Stopmovesoundnow();

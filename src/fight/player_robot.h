@@ -107,11 +107,16 @@ private:
     void advanceTutorialInReach();
     void Movementfunction();
     void Stopwalknow();
+    void Makeintrofalse() { Isintro = false; }
+    void Setrootpos(float offset) { placeRobots(offset, 0); }
     void Makeplayersclose(float offset);
     void attack(const AttackKind& kind, int number);
 
     /// Online: sends the slots as they stand, with `value` in `slot`.
     void send(FightAction::Slot slot, std::string value, std::string tag);
+    void Sendmasterpositions(const char* direction);
+    void SendmasterpositionsWithHit(FightAction::Slot slot, int number);
+    void DisableFatalevent();
     void sendWithPositions(float opponentHealth, FightAction record) const;
 
     ObjectRefs Allshieldobj;

@@ -71,7 +71,7 @@ void RobotController::startIntro() {
     if (_particlehandler->_soundmg) _particlehandler->_soundmg->Playcharacterbgsound();
 }
 
-void RobotController::startSpecialMoveView(const Object& path) {
+void RobotController::Getspecialmovecampos(const Object& path) {
     _camfollow->travel(path, kSpecialMoveSeconds);
     _particlehandler->Dontplaysounds = false;
     _particlehandler->Playsound(FightSound::SpecialMove);

@@ -70,7 +70,7 @@ protected:
 
     void shakeCamera(float amount);
     void startIntro();
-    void startSpecialMoveView(const Object& path);
+    void Getspecialmovecampos(const Object& path);
     /// The winner's half of a round's end, up to the match controller's judgement.
     void startFinishView(int& roundWins);
 

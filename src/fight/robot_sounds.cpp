@@ -136,7 +136,7 @@ void Particlehandler::Callfunc() {
 }
 
 void Disableit::shown() {
-    restartTimer("Deactivateit", Destroytime, [this] { object().hide(); });
+    restartTimer("Deactivateit", Destroytime, &Disableit::Deactivateit);
 }
 
 } // namespace ib

@@ -60,6 +60,7 @@ public:
 private:
     void shown() override;
     void hidden() override { cancelTimers(); }
+    void Deactivateit() { object().hide(); }
 };
 
 } // namespace ib

@@ -181,9 +181,13 @@ void UI_Control::useBooster(const char* key) {
 }
 
 void UI_Control::FadeIn(float timevalue, float delayvalue, float fromvalue, float tovalue) {
-    // The tint takes the picture's lettering and edges along.
-    object().tint.a = fromvalue;
-    tween::fadeTo(object(), tovalue, {.time = timevalue, .delay = delayvalue, .ease = Ease::Linear});
+    tween::value(object(), fromvalue, tovalue, {.time = timevalue, .delay = delayvalue, .ease = Ease::Linear},
+                 whileAlive(&UI_Control::callback));
+}
+
+// The tint takes the picture's lettering and edges along.
+void UI_Control::callback(float val) {
+    object().tint.a = val;
 }
 
 } // namespace ib

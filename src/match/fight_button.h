@@ -48,6 +48,7 @@ private:
     void Checkfunction();
     void Checkblockfunction();
     void Clickfunctions();
+    void callback(float val);
     void selectAttack(int number);
     void useBooster(const char* key);
     bool isDirection() const;

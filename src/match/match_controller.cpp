@@ -53,14 +53,8 @@ void Leveltarget::Startgamenow() {
 }
 
 void Leveltarget::CreatePlayersnow() {
-    if (Istutorial) {
-        Playerselected = 2;
-        Playermode = 2;
-        AIplayerselected = 0;
-        AIplayermode = 1;
-    } else if (!storeManager::isMultiPlayer) {
-        Getdata();
-    }
+    if (!Istutorial && !storeManager::isMultiPlayer) Getdata();
+    Checkplayersmode();
 
     const auto& Playerobj = *std::array{&Playermode0, &Playermode1, &Playermode2}.at(Playermode);
     const auto& AIplayerobj = *std::array{&AIplayermode0, &AIplayermode1, &AIplayermode2}.at(AIplayermode);
@@ -72,8 +66,15 @@ void Leveltarget::CreatePlayersnow() {
     equip(*_AIplayercontroller);
 
     setHealthAndDamage();
-    if (!Istutorial && !storeManager::isMultiPlayer) applyTiming();
     Currentround = Noofplayerwin = NoofAIplayerwin = 0;
+}
+
+void Leveltarget::Checkplayersmode() {
+    if (!Istutorial) return;
+    Playerselected = 2;
+    Playermode = 2;
+    AIplayerselected = 0;
+    AIplayermode = 1;
 }
 
 void Leveltarget::Getdata() {
@@ -107,16 +108,27 @@ void Leveltarget::equip(RobotController& robot) {
 }
 
 void Leveltarget::setHealthAndDamage() {
-    int& playerHealth = _playermovement->Playerhealthvalue;
-    int& opponentHealth = _AIplayercontroller->AIplayerhealthvalue;
-    // The tutorial's robots keep the health of their templates.
+    // The tutorial's robots keep the health and pace of their templates.
     if (!Istutorial) {
-        const bool againstPerson = storeManager::isMultiPlayer && !AIplayercontroller::IsautoAIactive;
-        playerHealth = healthOfSlot(slotOf(Playerselected, Playermode));
-        opponentHealth = againstPerson ? healthOfSlot(Versuspage::AIIndexvalue) : Selectlevel::AIhealth;
+        SetPlayervalues();
+        storeManager::isMultiPlayer ? SetmultiplayerAIhealth() : Setvalues();
     }
     _playermovement->Damagevalues = _AIplayercontroller->Damagevalues =
-        Showvalues(std::min(playerHealth, opponentHealth));
+        Showvalues(std::min(_playermovement->Playerhealthvalue, _AIplayercontroller->AIplayerhealthvalue));
+}
+
+void Leveltarget::SetPlayervalues() {
+    _playermovement->Playerhealthvalue = healthOfSlot(slotOf(Playerselected, Playermode));
+}
+
+void Leveltarget::Setvalues() {
+    _AIplayercontroller->AIplayerhealthvalue = Selectlevel::AIhealth;
+    applyTiming();
+}
+
+void Leveltarget::SetmultiplayerAIhealth() {
+    _AIplayercontroller->AIplayerhealthvalue =
+        AIplayercontroller::IsautoAIactive ? Selectlevel::AIhealth : healthOfSlot(Versuspage::AIIndexvalue);
 }
 
 std::array<int, 5> Leveltarget::Showvalues(int Powervalue) {

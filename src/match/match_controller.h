@@ -82,9 +82,14 @@ private:
 
     void CreatePlayersnow();
     void Getdata();
+    /// The tutorial is always fought by the same two robots.
+    void Checkplayersmode();
     Object& spawnRobot(const char* name, const Blueprint& blueprint, const Object& at);
     void equip(RobotController& robot);
     void setHealthAndDamage();
+    void SetPlayervalues();
+    void Setvalues();
+    void SetmultiplayerAIhealth();
     void applyTiming();
     void Setattackvalues();
     /// Both, or none before the match starts.
@@ -98,6 +103,7 @@ private:
     void endMatchIn(float seconds);
     void Reloadfornextround();
     void Resetplayersnow(bool fullHealth);
+    void ResetplayerforRevive() { Resetplayersnow(false); }
     void Showfinishboard();
     void advanceTournament();
     void Checktournamentmatchnumberstatus();

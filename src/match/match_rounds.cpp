@@ -27,6 +27,10 @@ constexpr float kSecondsUntilResult = 8;
 constexpr float kSecondsUntilReviveOffer = 3;
 constexpr int kTournamentMatches = 3;
 
+void Showadintutorial() {
+    reportPage(gameConfigs::LEVELCOMPLETE_page);
+}
+
 } // namespace
 
 void Leveltarget::Checkwinstatus() {
@@ -73,6 +77,8 @@ void Leveltarget::abandon() {
     Currentround = 0;
     cancelTimers();
     for (RobotController* robot : robots()) robot->cancelRobotTimers();
+    // The announcer may be about to call "Fight".
+    if (_soundmanager) _soundmanager->stopRoutines();
 }
 
 void Leveltarget::endMatchIn(float seconds) {
@@ -133,7 +139,7 @@ void Leveltarget::ReviveFailed() {
 void Leveltarget::Revivesucceeded() {
     --NoofAIplayerwin;
     Currentround = Previousround;
-    Resetplayersnow(false);
+    ResetplayerforRevive();
 }
 
 void Leveltarget::Showfinishboard() {
@@ -173,7 +179,7 @@ void Leveltarget::GotoLevelstatus() {
 void Leveltarget::Showtutorialfinishset() {
     if (UIcontrol::Obj) UIcontrol::Obj->_Tutorialfinishset->show();
     if (Soundmanager::Obj) Soundmanager::Obj->restartTimer("Knockoutsound", 0, &Soundmanager::Knockoutsound);
-    startTimer("Showadintutorial", gameConfigs::LcAdDelay, [] { reportPage(gameConfigs::LEVELCOMPLETE_page); });
+    startTimer("Showadintutorial", gameConfigs::LcAdDelay, Showadintutorial);
 }
 
 void Leveltarget::GotoHome() {

@@ -150,6 +150,7 @@ void Checklevelstatus::Showlevelfail() {
 void Checklevelstatus::showVerdict(const char* title, const char* button, Object& stamp) {
     Leveltext->text = localised(title);
     Buttontext1->text = Buttontext2->text = localised(button);
+    stamp.tint.a = 0;
     stamp.show();
     stamp.get<UI_Control>()->FadeIn(0.15f, 0.25f, 0, 1);
     tween::scaleTo(stamp, {.x = kStampScale, .y = kStampScale}, {.time = 0.25f, .ease = Ease::OutElastic});

@@ -21,6 +21,10 @@ Countdown period() {
     return {kPeriodStart, std::chrono::minutes(Energyset::TimerinMins)};
 }
 
+Countdown::Span GetFromLastTimer() {
+    return period().elapsed();
+}
+
 bool isPeriodRunning() {
     return prefs().getFlag(Energyset::IsTimerStarted);
 }
@@ -81,8 +85,8 @@ void Energyset::ShowTimer() {
 }
 
 void Energyset::Checktimerfinish() {
-    if (!period().isOver()) return;
-    const double minutes = std::chrono::duration<double, std::ratio<60>>(period().elapsed()).count();
+    const double minutes = std::chrono::duration<double, std::ratio<60>>(GetFromLastTimer()).count();
+    if (minutes < TimerinMins) return;
     const int gained = int(std::min<double>(std::nearbyint(minutes) / TimerinMins, Totalnooflives));
     log::debug("addvalue :: {}", gained);
     AddEnergies(gained);

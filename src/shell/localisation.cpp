@@ -73,6 +73,8 @@ void languageSetup::loadXmlData() {
     for (std::size_t column = 1; column < header.size(); ++column) languagesList.push_back(toLower(header[column]));
     log::debug("--- languagesList::{}", languagesList.size());
     setLanguage(language);
+    // Scenes hold keys, not texts: without a language of its own the player reads the table's first.
+    if (AllAttributes.empty() && !languagesList.empty()) setLanguage(languagesList.front());
 }
 
 std::string languageSetup::SelectedLanguage() {

@@ -32,11 +32,13 @@ void LoopingPath::update() {
 }
 
 void Rotate::firstFrame() {
-    const Vec3 angles = toEuler(object().rotation());
-    tween::value(object(), angles.z, angles.z - 360, {.time = 15, .ease = Ease::Linear},
-                 whileAlive([this, angles](float roll) {
-                     object().setRotation(fromEuler({angles.x, angles.y, roll}));
-                 }));
+    angles_ = toEuler(object().rotation());
+    tween::value(object(), angles_.z, angles_.z - 360, {.time = 15, .ease = Ease::Linear},
+                 whileAlive(&Rotate::RotateAmount));
+}
+
+void Rotate::RotateAmount(float roll) {
+    object().setRotation(fromEuler({angles_.x, angles_.y, roll}));
 }
 
 void fanRotate::update() {

@@ -26,6 +26,9 @@ private:
 /// One slow turn about z.
 class Rotate : public Component {
     void firstFrame() override;
+    void RotateAmount(float roll);
+
+    Vec3 angles_{};
 };
 
 class fanRotate : public Component {

@@ -13,7 +13,11 @@
 namespace ib {
 
 void Premenu::firstFrame() {
-    startTimer("Gototitle", 3, [] { scenes().load(Scenenames::Title); });
+    startTimer("Gototitle", 3, &Premenu::Gototitle);
+}
+
+void Premenu::Gototitle() {
+    scenes().load(Scenenames::Title);
 }
 
 void titleScreen::created() {
@@ -22,9 +26,9 @@ void titleScreen::created() {
 
 void titleScreen::firstFrame() {
     gameSelection::Initializedata();
-    startTimer("gotoNextSceneNoNetCondition", 5, &titleScreen::openLoginScreen);
+    startTimer("gotoNextSceneNoNetCondition", 5, &titleScreen::gotoNextSceneNoNetCondition);
     tween::moveTo(*Camparentobj, tween::axes(Movepoint->position()), {.time = 3, .ease = Ease::Linear});
-    startTimer("Makelooknowfalse", 3.15f, [this] { stoplooknow = true; });
+    startTimer("Makelooknowfalse", 3.15f, &titleScreen::Makelooknowfalse);
     menuSound(&Menusoundmanager::Playerambiencesound);
     tween::rotateBy(*Gearobj, {0, 0, 360}, {.time = 3, .ease = Ease::Linear, .loop = tween::Loop::Repeat});
 }

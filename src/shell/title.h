@@ -7,6 +7,7 @@ namespace ib {
 
 class Premenu : public Component {
     void firstFrame() override;
+    void Gototitle();
 };
 
 /// Stores the first-run defaults, plays the camera move, and moves on to where this player starts.
@@ -21,6 +22,8 @@ private:
     void created() override;
     void firstFrame() override;
     void lateUpdate() override;
+    void Makelooknowfalse() { stoplooknow = true; }
+    void gotoNextSceneNoNetCondition() { openLoginScreen(); }
     void openLoginScreen();
 
     bool stoplooknow = false;

@@ -233,6 +233,16 @@ TEST_F(Fight, KnockOutOnTheFloorLeavesNothingBehindForTheNextRound) {
     EXPECT_FALSE(opponent->hasTimer("Reversewalkanim"));
 }
 
+TEST_F(Fight, OpponentStopsWalkingInWhenTheRoundEnds) {
+    start();
+    standApart(6);
+    wait(1.1f);
+    ASSERT_TRUE(opponent->hasTimer("Dashforward"));
+    player->_playerhitcontroller->MakePlayerDeadnow();
+    wait(0.6f);
+    EXPECT_FALSE(opponent->hasTimer("Dashforward"));
+}
+
 TEST_F(Fight, ReviveReplaysTheLostRoundAtHalfHealthAgainstTheWornOpponent) {
     start();
     for (int round = 0; round < 2; ++round) {

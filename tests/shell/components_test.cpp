@@ -1,4 +1,5 @@
 // The shell's small components, among them those that no shipped scene carries.
+#include "match/fight_button.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh.h"
 #include "platform/ui/collider.h"
@@ -96,6 +97,17 @@ TEST_F(ShellComponents, IntroWordsHideAfterTheirLastShowing) {
     wait(0.1f);
     EXPECT_FALSE(intro.object().isShown());
     EXPECT_EQ(intro.Objs[1]->localPosition, Vec3(-717, 5, 0));
+}
+
+TEST_F(ShellComponents, TheFlashRisesAndFalls) {
+    Object& flash = world().add("Flash");
+    flash.add<UI_Control>();
+    world().add("Camera").add<Snapshotcontroller>().Flashonscreenobj = flash;
+    world().find<Snapshotcontroller>()->Showflashnow();
+    wait(0.05f);
+    EXPECT_NEAR(flash.tint.a, 0.25f, 0.1f);
+    wait(0.25f);
+    EXPECT_EQ(flash.tint.a, 0);
 }
 
 TEST_F(ShellComponents, StripsWrapTexturesScrollAndColoursDrift) {

@@ -44,6 +44,12 @@ TEST_F(Localisation, AChangeOfLanguageRedrawsShownTextsAndHiddenOnesWhenTheyRetu
     EXPECT_EQ(written.text, "FULL");
 }
 
+TEST_F(Localisation, ALanguageThatTheTableLacksIsReadAsItsFirst) {
+    load("key\tGerman\tFrench\nplay\tSpielen\tJouer\n");
+    EXPECT_EQ(logged.count("Language not found"), 1);
+    EXPECT_EQ(localised("play"), "Spielen");
+}
+
 TEST_F(Localisation, BrokenRowsAreSkippedWithALogLine) {
     load("key\tEnglish\tFrench\nshort\tShort\n\nwin {}\tWin {} gold\tGagnez {} or\nwin {}\tAgain\tEncore\n");
     EXPECT_EQ(localised("Win {}", 7), "WIN 7 GOLD");
