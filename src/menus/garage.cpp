@@ -9,6 +9,8 @@
 #include "menus/menu_camera.h"
 #include "menus/robot_display.h"
 #include "menus/wait_timer.h"
+#include "modes/daily_challenge.h"
+#include "modes/tournament_run.h"
 #include "platform/device/analytics.h"
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
@@ -260,7 +262,11 @@ void UpgradePage::Selectclick() {
 
 void UpgradePage::returnToVersusPage() {
     gameSelection::mee->_Loadingset->show();
-    if (!Selectlevel::Istournamentmatch) loadScene(Selectlevel::arenaScene());
+    if (!Selectlevel::Istournamentmatch) {
+        loadScene(Selectlevel::arenaScene());
+    } else if (Checktournament::Obj) {
+        Checktournament::Obj->Gotoupgradepagefromupgrade();
+    }
     Versuspage::Showupgradenow = false;
 }
 
@@ -286,6 +292,7 @@ void UpgradePage::backBtnClick() {
     // Whichever fight sent the player here is given up: left set, these would pass for the next one's.
     Versuspage::Showupgradenow = false;
     Selectlevel::Istournamentmatch = false;
+    Dailychallengepage::Isdailychallenge = false;
 }
 
 void UpgradePage::Watchvideclickedevent() {

@@ -109,6 +109,11 @@ int Selectlevel::GetAIplayerHelathNow(int Levelnumber) {
     return level ? level->health : 0;
 }
 
+int Selectlevel::prizeOf(int Levelnumber) {
+    const std::optional<Level> level = readLevel(Levelnumber);
+    return level ? level->reward : 0;
+}
+
 std::string Selectlevel::arenaScene() {
     return Scenenames::arena(Themenumber + 1);
 }

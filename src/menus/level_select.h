@@ -61,6 +61,7 @@ public:
     /// The opponent's robot slot.
     static int GetAIplayernow(int Levelnumber);
     static int GetAIplayerHelathNow(int Levelnumber);
+    static int prizeOf(int Levelnumber);
 
     /// The scene of the selected arena: "Theme1" for `Themenumber` 0.
     static std::string arenaScene();

@@ -9,6 +9,8 @@
 #include "menus/level_select.h"
 #include "menus/menu_camera.h"
 #include "menus/menu_popups.h"
+#include "modes/daily_coins.h"
+#include "modes/tournament_pages.h"
 #include "modes/unlock_popup.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
@@ -91,6 +93,7 @@ void gameSelection::openFirstPage() {
     if (Versuspage::Showupgradenow) {
         openGarage();
     } else if (Selectlevel::Istournamentmatch) {
+        tournmentPage::mee->openPage();
         closePage();
     }
     if (Selectlevel::Istournamentmatch) cancelTimer("CheckDaily");
@@ -161,6 +164,7 @@ void gameSelection::CheckDaily() {
         _Unlockbtnpopup->object().isShown()) {
         return;
     }
+    DailyBonus_VX::Obj->offerWhenDue();
 }
 
 void gameSelection::CheckAutogemconversion() {

@@ -7,6 +7,9 @@
 #include "menus/level_select.h"
 #include "menus/menu_popups.h"
 #include "menus/options_page.h"
+#include "modes/daily_coins.h"
+#include "modes/duel_cards.h"
+#include "modes/tournament_pages.h"
 #include "modes/unlock_popup.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -76,6 +79,7 @@ void gameSelection::MultiplayerBtnClick() {
 void gameSelection::tournmentClick() {
     log::debug("tournmentClick");
     storeManager::isMultiPlayer = false;
+    championshipPage::mee->openPage();
     closePage();
     playClick();
     trackEvent("Gameselection", "Tournamentclicked");
@@ -86,6 +90,11 @@ void gameSelection::Duelwarpageopen() {
         ShowDuelwarLocked();
         trackEvent("Gameselection", "Robowarsclicked", "Robowarislocked");
         return;
+    }
+    if (Duelwarpage::Obj) {
+        Duelwarpage::Obj->Openpage();
+        closePage();
+        trackEvent("Gameselection", "Robowarsclicked");
     }
     playClick();
 }
@@ -120,6 +129,7 @@ void gameSelection::optionsBtnClick() {
 }
 
 void gameSelection::dailyRewardClick() {
+    dailyRewardPage::mee->openPage();
     playClick();
 }
 

@@ -1,5 +1,6 @@
 #include "modes/energy.h"
 
+#include "modes/daily_coins.h"
 #include "platform/core/log.h"
 #include "platform/ui/control.h"
 #include "platform/ui/text.h"
@@ -125,6 +126,16 @@ void Energyset::Purchaseenergies() {
     Checkbars();
     showFull();
     prefs().setFlag(IsTimerStarted, false);
+}
+
+void Energypopup::shown() {
+    UpdatePageStatus();
+    if (DailyBonus_VX::Obj) DailyBonus_VX::Obj->Coineffectparticle->hide();
+}
+
+void Energypopup::Yesbtnclicked() {
+    Close();
+    if (DailyBonus_VX::Obj) DailyBonus_VX::Obj->Coineffectparticle->show();
 }
 
 } // namespace ib

@@ -47,7 +47,10 @@ private:
 
 class Energypopup : public Page {
 public:
-    void Yesbtnclicked() { Close(); }
+    void Yesbtnclicked();
+
+private:
+    void shown() override;
 };
 
 } // namespace ib

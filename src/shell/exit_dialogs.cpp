@@ -1,6 +1,7 @@
 #include "shell/exit_dialogs.h"
 
 #include "match/hud.h"
+#include "modes/tournament_pages.h"
 #include "platform/core/application.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
@@ -33,6 +34,7 @@ void Exitset::shown() {
 void Exitset::backClose() {
     object().hide();
     resumeFight();
+    if (tournmentPage::mee) tournmentPage::mee->UpdatePageStatus();
 }
 
 void Exitset::Yesbtnclicked() {

@@ -1,7 +1,7 @@
 #include "art/robots.h"
 #include "match/fight_popups.h"
 #include "match/hud.h"
-#include "menus/level_select.h"
+#include "modes/tournament_pages.h"
 #include "scenes/arena/arena_parts.h"
 #include "shell/exit_dialogs.h"
 #include "shell/wallet.h"
@@ -64,12 +64,16 @@ void addCup(Object& canvas, UIcontrol& hud) {
     kit::dim(set, 0.88f);
     kit::rays(set, {0, 64}, 900);
     kit::glow(set, {{0, 64}, {560, 560}}, withAlpha(theme::Amber, 0.4f));
-    const int tournament = std::clamp(Selectlevel::Tournamentnumber, 0, kTournamentCount - 1);
-    Object& cup = kit::picture(set, "Cup", art::cupPicture(tournament), {{0, 72}, {380, 380}}).object();
-    kit::slideIn(cup, {0, -240});
+    auto& ceremony = set.add<Checktournamentcup>();
+    for (int tournament = 0; tournament < kTournamentCount; ++tournament) {
+        Object& cup = kit::picture(set, "Cup", art::cupPicture(tournament), {{0, 72}, {380, 380}}).object();
+        kit::slideIn(cup, {0, -240});
+        ceremony._Allcups.push_back(cup);
+    }
     Object& band = kit::banner(set, "Band", {{0, -200}, {1100, 120}});
     kit::label(band, "champion!", {.size = {900, 0}, .style = theme::Display, .color = theme::Amber}).upperCase = true;
-    kit::slideIn(band, {400, 0}, 0.3f);
+    kit::slideIn(band, {400, 0});
+    ceremony.Textobj = band;
     hud.Tournamentcupset = set;
     set.hide();
 }

@@ -4,6 +4,7 @@
 #include "match/match_controller.h"
 #include "match/versus_page.h"
 #include "menus/robot_display.h"
+#include "modes/daily_challenge.h"
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
 #include "scenes/arena/arena_parts.h"
@@ -47,7 +48,8 @@ void addHeader(Object& canvas, Versuspage& page, int arena, Object& popups) {
     Object& left = kit::anchor(canvas, kit::TopLeft);
     kit::iconButton(left, "back", {.at = {64, -56}}, HANDLER(page, Gotogameselection));
     const kit::TextOptions title{.at = {116, -44}, .size = {400, 0}, .style = theme::Title, .align = Align::Left};
-    page._championtitle = kit::label(left, "championship", title).object();
+    const char* contest = Dailychallengepage::Isdailychallenge ? "daily challenge" : "championship";
+    page._championtitle = kit::label(left, contest, title).object();
     page._levelnumberset = kit::group(left, "Levelnumberset");
     page._Levelnumbertxt = kit::text(*page._levelnumberset, "Levelnumber", "", title);
     kit::label(left, arenaName(arena),

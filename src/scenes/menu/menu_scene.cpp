@@ -5,6 +5,7 @@
 #include "menus/main_menu.h"
 #include "scenes/accounts/account_pages.h"
 #include "scenes/guides.h"
+#include "scenes/modes/mode_pages.h"
 #include "scenes/more_games.h"
 #include "scenes/shell_parts.h"
 #include "shell/robot_slot.h"
@@ -26,11 +27,12 @@ void buildMenuScene() {
     addOptionsPage(scene);
     addMenuPopups(scene);
     addAccountPages(scene);
+    scene.menu._Loadingset = addLoadingSet();
+    addModePages(scene);
     if (hasMoreGames()) addMoreGames(addShortcutSpot(scene));
 
     // Last, for it locks every control of the main page.
     addMenuTour(scene, garage);
-    scene.menu._Loadingset = addLoadingSet();
 }
 
 SceneDefinition::Steps prepareMenuScene() {
