@@ -258,7 +258,8 @@ int Duelwarcontent::points() const {
 }
 
 int Duelwarcontent::target() const {
-    return storedInRange(key(kTarget), 1, kHighestMultiplier * kTargetPerMultiplier, multiplier() * kTargetPerMultiplier);
+    return storedInRange(key(kTarget), 1, kHighestMultiplier * kTargetPerMultiplier,
+                         multiplier() * kTargetPerMultiplier);
 }
 
 int Duelwarcontent::stake() const {

@@ -214,7 +214,8 @@ void Duelwareventcontroller::Checkcollisions() {
     victim.Isdown = attack % kKnockDown == 0;
     victim.anim->trigger(fmt::format("Hittrigger{}", victim.Isdown ? kKnockDown : attack));
     if (victim.Isdown) {
-        restartTimer(Isplayer ? "MakeAIplayerstand" : "Makeplayerstand", kDownSeconds, [this] { side().rival()->getUp(); });
+        restartTimer(Isplayer ? "MakeAIplayerstand" : "Makeplayerstand", kDownSeconds,
+                     [this] { side().rival()->getUp(); });
     }
     target.Hitparticle->show();
 }

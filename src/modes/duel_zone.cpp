@@ -142,7 +142,8 @@ void Selectplayerforduelwar::land(int points, int price, int attack) {
 }
 
 void Selectplayerforduelwar::Enterplayertext() {
-    Assigntext += fmt::format("{} : {}\n", prefs().getText(storeManager::UserName), localised(rng().pick(_Playertexts)));
+    Assigntext +=
+        fmt::format("{} : {}\n", prefs().getText(storeManager::UserName), localised(rng().pick(_Playertexts)));
     _Contentext->text = Assigntext;
     Contentobj->Setchattext(Assigntext);
     showPayout();

@@ -55,7 +55,8 @@ bool Checktournament::isRunPaid() {
 void Checktournament::created() {
     Obj = this;
     for (int tournament = 0; tournament < kTournamentCount - 1; ++tournament) {
-        for (int slot = 0; slot < std::ssize(TournamentPlayersFlags); ++slot) storeIfAbsent(flagKey(tournament, slot), 0);
+        for (int slot = 0; slot < std::ssize(TournamentPlayersFlags); ++slot)
+            storeIfAbsent(flagKey(tournament, slot), 0);
         for (int position = 0; position < std::ssize(Randomnums); ++position) {
             storeIfAbsent(pickKey(tournament, position), 0);
         }
@@ -169,7 +170,8 @@ void Checktournament::paintFirstColumn() {
     const auto fill = [this](Half& half, const std::vector<std::string>& names, std::initializer_list<int> positions) {
         for (const int position : positions) writeName(*half[0].at(position), names.at(Randomnums[position]));
     };
-    for (int match = 0; match < kMatches; ++match) writeName(*Playerround[0].at(1 << match), Selectedopponents.at(match));
+    for (int match = 0; match < kMatches; ++match)
+        writeName(*Playerround[0].at(1 << match), Selectedopponents.at(match));
     fill(Playerround, Randomplayer2, {3, 5, 7});
     fill(Playerround, Randomplayers1, {6});
     fill(AIPlayerround, Randomplayers1, {2});

@@ -1,0 +1,158 @@
+#include "menus/level_select.h"
+#include "play/modes_play.h"
+
+namespace ib::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DailyCoins : public ModesPlay {
+protected:
+    DailyCoins() {
+        options.preferences.erase("BikeDay");
+        options.preferences.erase("QZcoins");
+    }
+
+    bool isOfferedAtStart() {
+        startInMenu();
+        wait(2);
+        return canTap("ClaimBonus");
+    }
+};
+
+TEST_F(DailyCoins, EightClaimsPayWhatTheyShowAndThereIsNoNinth) {
+    int total = kGold;
+    for (const int pay : {150, 200, 300, 400, 1000, 1200, 1500, 2000}) {
+        ASSERT_TRUE(isOfferedAtStart()) << pay;
+        EXPECT_EQ(textOf("rewardTxt"), std::to_string(pay));
+        tap("ClaimBonus");
+        EXPECT_EQ(gold(), total += pay);
+        // Missed days cost nothing.
+        deviceClock().shift(pay == 300 ? 5 * 365 * kDay : kDay);
+    }
+    EXPECT_FALSE(isOfferedAtStart());
+    tap("dailyRewardClick");
+    EXPECT_TRUE(shows("all rewards collected"));
+    EXPECT_EQ(gold(), total);
+}
+
+TEST_F(DailyCoins, ASecondTapOrABackKeyAfterTheClaimPaysNothingAndClosesNothingElse) {
+    startInMenu();
+    tapWhenReady("Closebtnclicked");
+    tap("dailyRewardClick");
+    tap("claimClick");
+    wait(2);
+    tap("ClaimBonus");
+    wait(0.2f);
+    tap("ClaimBonus");
+    wait(1);
+    EXPECT_EQ(gold(), kGold + 150);
+    EXPECT_THAT(pages(), ElementsAre("Dailyrewardpage"));
+
+    passTime(kDay - kMinute);
+    EXPECT_FALSE(canTap("claimClick"));
+    passTime(kMinute);
+    tap("claimClick");
+    wait(2);
+    tap("ClaimBonus");
+    press(Key::Escape);
+    wait(1);
+    EXPECT_THAT(pages(), ElementsAre("Dailyrewardpage"));
+    tap("backBtnClick");
+    EXPECT_THAT(pages(), IsEmpty());
+}
+
+TEST_F(DailyCoins, DamagedKeysAndAClockSetBackOfferNoMoreThanIsDue) {
+    struct Case {
+        Preferences::Value claims, lastClaim;
+        bool offered;
+    };
+    for (const Case& next : {Case{-3, "2020-01-01T00:00:00", true}, Case{2, "yesterday", false},
+                             Case{"two", "2040-01-01T00:00:00", false}, Case{99999, 5, false}}) {
+        preset("BikeDay", next.claims);
+        preset("QZcoins", next.lastClaim);
+        EXPECT_EQ(isOfferedAtStart(), next.offered);
+        EXPECT_EQ(gold(), kGold);
+    }
+}
+
+class DailyChallenge : public ModesPlay {
+protected:
+    void openPage() {
+        tapWhenReady("dailyChallengeClick");
+        wait(0.5f);
+    }
+};
+
+TEST_F(DailyChallenge, PaysItsPrizeAlsoAfterAChangeOfRobotAndThenWaitsADay) {
+    startInMenu();
+    openPage();
+    const int prize = std::stoi(textOf("Rewardtext"));
+    const std::string opponent = textOf("Aiplyaername");
+    tap("Gotoinagme");
+    changeRobot();
+    EXPECT_TRUE(shows(opponent));
+    ASSERT_TRUE(beginFight().winMatch());
+    tapWhenReady("GotoHome");
+    waitForScene("gameSelection");
+    EXPECT_EQ(gold(), kGold + prize);
+    EXPECT_EQ(prefs().getInt("Levelsunlocked"), 12);
+    EXPECT_EQ(prefs().getInt("TotalavailableEnergies"), 10);
+
+    openPage();
+    EXPECT_FALSE(canTap("Gotoinagme"));
+    EXPECT_THAT(textOf("Challenge timer"), testing::AnyOf("24:00:00", "23:59:59"));
+    passTime(-3 * kDay);
+    EXPECT_THAT(textOf("Challenge timer"), testing::StartsWith("23:59:5"));
+    passTime(kDay - kMinute);
+    EXPECT_FALSE(canTap("Gotoinagme"));
+    passTime(kMinute);
+    EXPECT_TRUE(canTap("Gotoinagme"));
+    EXPECT_NE(textOf("Aiplyaername"), opponent);
+
+    press(Key::Escape);
+    waitFor("Campain_Click");
+    EXPECT_THAT(pages(), IsEmpty());
+    EXPECT_TRUE(shows(std::to_string(gold())));
+}
+
+TEST_F(DailyChallenge, AMenuStartADayAfterTheFightFreesItWithoutThePagesWait) {
+    startInMenu();
+    openPage();
+    tap("Gotoinagme");
+    deviceClock().shift(kDay);
+    startInMenu();
+    openPage();
+    EXPECT_TRUE(canTap("Gotoinagme"));
+}
+
+TEST_F(DailyChallenge, PastTheLastLevelTheRandomOpponentStaysUntilItIsFought) {
+    preset("Dailychallengelevelnumber", std::numeric_limits<int>::max());
+    startInMenu();
+    openPage();
+    const int slot = slotOf(Selectlevel::AIindex, Selectlevel::AImodevalue);
+    EXPECT_EQ(Selectlevel::Selectedlevelbyuser, 250);
+    tap("Gotogameselection");
+    openPage();
+    tap("Gotoinagme");
+    waitFor("Gotoingame");
+    EXPECT_EQ(slotOf(Selectlevel::AIindex, Selectlevel::AImodevalue), slot);
+}
+
+TEST_F(DailyChallenge, DamagedKeysCostADayAtMost) {
+    for (const char* key :
+         {"Dailychallengplayed", "Dailychallenge", "Dailychallengepage", "DailyCoins", "Dailychallengelevelnumber"}) {
+        preset(key, "?");
+    }
+    startInMenu();
+    openPage();
+    passTime(kDay);
+    tap("Gotoinagme");
+    waitFor("Gotoingame");
+    EXPECT_EQ(Selectlevel::Selectedlevelbyuser, 111);
+    EXPECT_EQ(gold(), kGold);
+}
+
+} // namespace
+} // namespace ib::test
