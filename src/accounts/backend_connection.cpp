@@ -1,6 +1,8 @@
 #include "accounts/backend_connection.h"
 
 #include "online/connection.h"
+#include "online/coordinator.h"
+#include "online/friends.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -8,7 +10,6 @@
 #include "platform/storage/settings.h"
 #include "services/social_util.h"
 #include "shell/scene_loader.h"
-#include "shell/wallet.h"
 
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -113,8 +114,15 @@ void playfab_obj::LinkWithFaceBook(const std::string& accessToken) {
     backend().linkSocialAccount(accessToken, whileAlive(linked), whileAlive(failed));
 }
 
+void playfab_obj::callConnectPhoton() {
+    MemoryGui::mee->ConnectPhoton(PlayFabId);
+}
+
 void playfab_obj::getConnectPhotonAndGetWelcomeData() {
-    if (!storeManager::isMultiPlayer) return;
+    GameScreen* match = GameScreen::Instance;
+    if (!match || match->isForceLoadGameInWeakCondition) return;
+    match->awaitConnection();
+    callConnectPhoton();
     MemoryGui::mee->setName("");
     backend().runFunction("getWelcomeData", json::object());
     getMyFriendsFromPlayFab();
@@ -123,7 +131,8 @@ void playfab_obj::getConnectPhotonAndGetWelcomeData() {
 void playfab_obj::getMyFriendsFromPlayFab() {
     const auto listed = [this](const std::vector<BackendFriend>& friends) {
         MyPlayfabFriends = friends;
-        std::vector<std::string> ids;
+        std::vector<std::string>& ids = FriendListGUI::Friends;
+        ids.clear();
         for (const BackendFriend& entry : friends) {
             if (entry.social) {
                 log::debug("Got Friends All Mine FB={}", entry.social->fullName);
@@ -138,7 +147,10 @@ void playfab_obj::getMyFriendsFromPlayFab() {
 }
 
 void playfab_obj::addToMyFriends(const std::string& friendId) {
-    backend().addFriend(friendId);
+    // Only the backend's list has the new friend's name.
+    backend().addFriend(friendId, [] {
+        backend().getFriends([](const std::vector<BackendFriend>& friends) { MyPlayfabFriends = friends; }, {});
+    });
 }
 
 void playfab_obj::getPushTokensOfFrnds(const std::string& joinedIds) {
@@ -146,7 +158,7 @@ void playfab_obj::getPushTokensOfFrnds(const std::string& joinedIds) {
     const auto answered = [](const json& result) {
         log::debug("FriendsPushIDs= {}", json{{"result", result}}.dump());
         log::debug("Fun=={}", result.dump());
-        log::debug("FriendListGUI.Friends.Count={}", MyPlayfabFriends.size());
+        log::debug("FriendListGUI.Friends.Count={}", FriendListGUI::Friends.size());
     };
     backend().runFunction("getMyFrndPushIDs", {{"playfabIDs", joinedIds}}, answered,
                           logError("getPushTokensOfFrnds Error.."));

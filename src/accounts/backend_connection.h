@@ -25,6 +25,7 @@ public:
     void Login();
     void LoginWithFaceBook(const std::string& accessToken);
     void LinkWithFaceBook(const std::string& accessToken);
+    void callConnectPhoton();
     /// What follows every login.
     void getConnectPhotonAndGetWelcomeData();
 

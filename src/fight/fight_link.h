@@ -22,6 +22,8 @@ struct FightAction {
     static constexpr const char* kShield = "0";
     static constexpr const char* kPowerPunch = "1";
     static constexpr const char* kSpecialMove = "2";
+    /// As `fromAction`: the sender's round has ended, and this is its last record of it.
+    static constexpr const char* kRoundOver = "roundOver";
 
     static Slots emptySlots() { return {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot}; }
 
@@ -44,6 +46,8 @@ public:
     virtual void sendFatalButtonEnableEvent(bool FatalStatus) = 0;
     /// This device is the room's master client, whose positions hold for both.
     virtual bool isMasterClient() const = 0;
+    /// Both players have their seats, and the other one is still in the room.
+    virtual bool hasOpponent() const = 0;
 };
 
 } // namespace ib

@@ -83,6 +83,19 @@ void HitModel::endRound() {
     hasLostRound = true;
     Leveltarget::Obj->Isfinishmatch = true;
     if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = true;
+    if (FightLink* link = FightLink::online()) link->sendPlayerActions({.fromAction = FightAction::kRoundOver});
+}
+
+void HitModel::concede() {
+    if (!FightLink::online()) return showOthersWin();
+    _AIplayercontroller->startRoutine(_AIplayercontroller->judgeOnlineRound());
+}
+
+void HitModel::rise() {
+    cancelTimers();
+    Isdead = hasLostRound = false;
+    _Thisanimator->setEnabled(true);
+    resetOwnAnimator();
 }
 
 void HitModel::fall() {

@@ -30,6 +30,8 @@ public:
     /// Redraws the strips from `Health`.
     void Increasehealthbar() { Checkhealtharstatus(Health / Initialhealth); }
     void showHitText(const std::string& words);
+    /// For the winner of a round in which both robots fell.
+    void rise();
 
 protected:
     static constexpr float kSecondsUntilWinPose = 2.5f;
@@ -55,10 +57,13 @@ protected:
     /// Plays the knock-out clip and holds its last pose.
     void fall();
     void Disableanimator();
+    /// Gives the round to the other robot; online, to whichever has won it.
+    void concede();
     static bool isRoundOver();
     /// 1 to 4 are flinches, 5 the knock-down.
     static int reactionTo(int attack) { return (attack + 4) % 5 + 1; }
 
+    virtual void showOthersWin() = 0;
     virtual void resetOwnAnimator() = 0;
     virtual void showOwnHitEffect() = 0;
 
@@ -88,6 +93,7 @@ public:
     void MakePlayerDeadnow();
     /// Online, the striker's device decides the health.
     void UpdateNCheckHealth(float healthValue);
+    void ShowAIplayerWinanim();
 
 private:
     void Showdamagevaues(bool animated, int damage, int attack);
@@ -97,8 +103,9 @@ private:
     void AIplayerpowervalues(int attack);
     void knockOut(bool animated);
     void loseStanding();
-    void ShowAIplayerWinanim();
+    void checkHealthDelay();
 
+    void showOthersWin() override { ShowAIplayerWinanim(); }
     void resetOwnAnimator() override;
     void showOwnHitEffect() override;
 };
@@ -116,6 +123,7 @@ public:
     void Getup();
     /// The opponent loses on time.
     void MakeAIPlayerDeadnow();
+    void ShowplayerWinanim();
 
 private:
     void Showdamagevaues(bool animated, int damage, int attack);
@@ -129,8 +137,8 @@ private:
     void knockDown();
     void advanceTutorial();
     void knockOut(bool animated);
-    void ShowplayerWinanim();
 
+    void showOthersWin() override { ShowplayerWinanim(); }
     void resetOwnAnimator() override;
     void showOwnHitEffect() override;
 

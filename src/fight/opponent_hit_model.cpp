@@ -191,10 +191,10 @@ void AIhitcontroller::knockOut(bool animated) {
     if (!animated) {
         Disableanimator();
         _playermovement->Resetallanims();
-        return ShowplayerWinanim();
+        return concede();
     }
     fall();
-    restartTimer("ShowplayerWinanim", kSecondsUntilWinPose, &AIhitcontroller::ShowplayerWinanim);
+    restartTimer("ShowplayerWinanim", kSecondsUntilWinPose, &AIhitcontroller::concede);
     _AIplayercontroller->_particlehandler->Playsound(FightSound::FinalFall);
     _AIplayercontroller->_particlehandler->Stopmovesoundnow();
 }
@@ -204,7 +204,7 @@ void AIhitcontroller::MakeAIPlayerDeadnow() {
     endRound();
     fall();
     _playermovement->Resetallanims();
-    restartTimer("ShowPlayerWinanim", kSecondsUntilWinPose, &AIhitcontroller::ShowplayerWinanim);
+    restartTimer("ShowPlayerWinanim", kSecondsUntilWinPose, &AIhitcontroller::concede);
     _AIplayercontroller->_particlehandler->Playsound(FightSound::HeavyHit);
 }
 

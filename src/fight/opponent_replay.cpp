@@ -38,15 +38,21 @@ void AIplayercontroller::receive(FightAction action) {
 }
 
 void AIplayercontroller::CheckMultiplayerinput() {
-    if (!received_.empty()) {
-        takeRecord(received_.front());
-        received_.pop_front();
-    }
+    takeNextRecord();
     stopMovement();
     replayWalk();
     replayAttacks();
     replayBlock();
     replayPower();
+}
+
+// Records of a round that has not begun here wait for it; those of an earlier one are dropped.
+void AIplayercontroller::takeNextRecord() {
+    if (received_.empty() || remoteRound_ > round_) return;
+    const FightAction action = std::move(received_.front());
+    received_.pop_front();
+    if (remoteRound_ == round_) takeRecord(action);
+    if (action.fromAction == FightAction::kRoundOver) ++remoteRound_;
 }
 
 void AIplayercontroller::takeRecord(const FightAction& action) {

@@ -36,7 +36,7 @@ void AIplayercontroller::Startnow(bool Assignhealth) {
     distanceoffset = closeInOffset(Selectname);
     Isintro = true;
     Getinputvalues = FightAction::emptySlots();
-    received_.clear();
+    ++round_;
     Reversewalktimervalue = 0;
 
     _playermovement = Leveltarget::Obj->_playermovement;

@@ -108,6 +108,8 @@ public:
     /// Queues a record from the other device; the step replays one a frame, in order.
     void receive(FightAction action);
     void stopMovement();
+    /// Waits for the other device to end the round too, and then gives it to the winner.
+    Routine judgeOnlineRound();
 
 private:
     void holdAI();
@@ -137,6 +139,7 @@ private:
     bool isPlayerDown() const;
 
     void CheckMultiplayerinput();
+    void takeNextRecord();
     void takeRecord(const FightAction& action);
     void setPlayerPositions(const FightAction& action);
     void replayWalk();
@@ -158,6 +161,9 @@ private:
     float Reversewalktimervalue = 0;
 
     std::deque<FightAction> received_;
+    /// Counted from 0 over all matches of this arena: this device's round, and that of the first queued record.
+    int round_ = -1;
+    int remoteRound_ = 0;
     FightAction::Slots Getinputvalues = FightAction::emptySlots();
 };
 

@@ -41,7 +41,17 @@ void Playerhitcontroller::Checkhealth(int damage, bool animated, int attack) {
 
 void Playerhitcontroller::UpdateNCheckHealth(float healthValue) {
     Health = healthValue;
-    restartTimer("checkHealthDelay", 0.2f, [this] { Checkhealth(0, false, 0); });
+    restartTimer("checkHealthDelay", 0.2f, &Playerhitcontroller::checkHealthDelay);
+}
+
+void Playerhitcontroller::checkHealthDelay() {
+    // A standing robot falls even when the blow, as it was replayed here, seemed to miss.
+    const bool standing = !_playermovement->Isspecialmove;
+    if (!isRoundOver()) return Checkhealth(0, standing, 0);
+    showHealth();
+    if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = true;
+    // Both struck their last blow at once.
+    if (Health <= 0 && standing && !Leveltarget::Obj->isRoundCounted() && !std::exchange(Isdead, true)) fall();
 }
 
 void Playerhitcontroller::Showdamagevaues(bool animated, int damage, int attack) {
@@ -130,7 +140,7 @@ void Playerhitcontroller::knockOut(bool animated) {
     _AIplayercontroller->Resetallanims();
     _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::Dead;
     _AIplayercontroller->AIplayeranim->trigger("Stopwalk");
-    ShowAIplayerWinanim();
+    concede();
 }
 
 void Playerhitcontroller::MakePlayerDeadnow() {
@@ -145,7 +155,7 @@ void Playerhitcontroller::loseStanding() {
     _AIplayercontroller->Resetallanims();
     _AIplayercontroller->cancelTimer("Attackstyle");
     _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::Dead;
-    restartTimer("ShowAIplayerWinanim", kSecondsUntilWinPose, &Playerhitcontroller::ShowAIplayerWinanim);
+    restartTimer("ShowAIplayerWinanim", kSecondsUntilWinPose, &Playerhitcontroller::concede);
 }
 
 void Playerhitcontroller::ShowAIplayerWinanim() {

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/device/analytics.h"
 #include "platform/motion/animator.h"
+#include "shell/wallet.h"
 
 namespace ib {
 
@@ -124,6 +125,8 @@ void UIcontrol::readShortcuts() {
         player.Player_Heavyattackcount = player.Player_Lightattackcount = arrow.attack;
         if (arrow.walk != 0) Moveplayer(arrow.walk);
     }
+    // Against a person the debug keys would be a cheat.
+    if (storeManager::isMultiPlayer) return;
     if (input().keyDown(Key::Q)) startSpecialMove(player);
     if (input().keyDown(Key::W)) {
         player.Enablepowerpunch();

@@ -10,6 +10,7 @@
 #include "match/hud.h"
 #include "match/versus_page.h"
 #include "menus/level_select.h"
+#include "online/coordinator.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
@@ -64,6 +65,9 @@ void Leveltarget::CreatePlayersnow() {
     _AIplayercontroller->Istutorial = Istutorial;
     equip(*_playermovement);
     equip(*_AIplayercontroller);
+    if (storeManager::isMultiPlayer && GameScreen::Instance) {
+        GameScreen::Instance->seatRobots(_playermovement->object(), _AIplayercontroller->object());
+    }
 
     setHealthAndDamage();
     Currentround = Noofplayerwin = NoofAIplayerwin = 0;

@@ -67,6 +67,8 @@ public:
 
     void ReviveFailed();
     void Revivesucceeded();
+    /// Forgets the score, and takes the robots out of the ring while the versus page shows.
+    void clearForRematch();
     void Resetplayersnowfromrematch();
     /// Leaves the tutorial for the main menu.
     void GotoHome();

@@ -9,12 +9,14 @@
 #include "match/result_screen.h"
 #include "menus/level_map.h"
 #include "menus/level_select.h"
+#include "online/coordinator.h"
 #include "platform/core/log.h"
 #include "platform/device/analytics.h"
 #include "platform/storage/preferences.h"
 #include "services/ad_facade.h"
 #include "services/game_configs.h"
 #include "shell/fight_audio.h"
+#include "shell/menu_audio.h"
 #include "shell/scene_loader.h"
 #include "shell/wallet.h"
 
@@ -49,6 +51,7 @@ void Leveltarget::Checkwinstatus() {
     } else if (NoofAIplayerwin < kWinsNeeded) {
         startTimer("Reloadfornextround", kSecondsBetweenRounds, &Leveltarget::Reloadfornextround);
         if (hud) hud->startTimer("Enableblackscreendelay", 4.8f, &UIcontrol::Enableblackscreendelay);
+        if (GameScreen::Instance) GameScreen::Instance->initialGameStarted = false;
     } else if (mayOfferRevive()) {
         reviveOffered_ = true;
         startTimer("Showreviveboard", kSecondsUntilReviveOffer, &Leveltarget::Showreviveboard);
@@ -114,7 +117,16 @@ void Leveltarget::Resetplayersnow(bool fullHealth) {
     startRobots(fullHealth);
 }
 
+void Leveltarget::clearForRematch() {
+    Currentround = Noofplayerwin = NoofAIplayerwin = 0;
+    for (RobotController* robot : robots()) robot->model().hide();
+}
+
 void Leveltarget::Resetplayersnowfromrematch() {
+    for (RobotController* robot : robots()) robot->model().show();
+    menuSound(&Menusoundmanager::StopPlayerambiencesound);
+    Isintro = true;
+    Iscamstable = false;
     Resetplayersnow(true);
     for (RobotController* robot : robots()) robot->_particlehandler->Enableallsounds();
     _AIplayercontroller->Rematchmultiplayerreset();

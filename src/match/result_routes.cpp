@@ -5,6 +5,7 @@
 #include "match/match_mode.h"
 #include "menus/level_select.h"
 #include "modes/daily_challenge.h"
+#include "online/game_client.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
 #include "platform/device/analytics.h"
@@ -43,8 +44,9 @@ void Checklevelstatus::GotoHome() {
     showLoading();
     if (Dailychallengepage::Isdailychallenge) return leaveDailyChallenge();
     if (isTableMatch()) {
+        log::debug("---- retry click backToLobby");
         storeManager::isMultiPlayer = true;
-        leaveFor(Scenenames::Menupage);
+        TGameClient::mee->reloadMultiPlayerScene();
     } else if (Selectlevel::Istournamentmatch) {
         if (Islevelcomplete) Checktournamentwinstatus();
         leaveTournament();
@@ -57,6 +59,7 @@ void Checklevelstatus::GotoHome() {
 }
 
 void Checklevelstatus::Homebtnclicked() {
+    if (TGameClient::mee) TGameClient::mee->backToLobby();
     zeroStatistics();
     Isfromlevelfail = false;
     storeManager::isMultiPlayer = false;
@@ -72,7 +75,9 @@ void Checklevelstatus::Gohomebackclick() {
     if (Dailychallengepage::Isdailychallenge) {
         leaveDailyChallenge();
     } else if (isTableMatch()) {
+        log::debug("---- retry click backToLobby");
         storeManager::isMultiPlayer = true;
+        TGameClient::mee->backToLobby();
         loadScene(scenes().currentName());
     } else if (Selectlevel::Istournamentmatch) {
         leaveTournament();

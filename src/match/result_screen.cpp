@@ -7,10 +7,12 @@
 #include "match/match_mode.h"
 #include "match/versus_page.h"
 #include "menus/level_select.h"
+#include "online/coordinator.h"
 #include "platform/core/clocks.h"
 #include "platform/device/analytics.h"
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/game_configs.h"
@@ -65,7 +67,7 @@ void Checklevelstatus::shown() {
         startTimer("Playambiencesound", 4, Playambiencesound);
     }
     hideAll({_Starset, Playerknockoutimg, AIplayerknockoutimg, _diamondfail, _diamondsetcomplete});
-    hideAll({_Sharepopupobj, _Ratepopupobj, UIcontrol::Obj->Tournamentcupset});
+    hideAll({_Sharepopupobj, _Ratepopupobj, RematchPopUp, RematchWaiting, UIcontrol::Obj->Tournamentcupset});
     UIcontrol::Obj->Pausebtn->localScale = {};
     Gotoupgradenow = false;
     closeStatistics();
@@ -86,6 +88,8 @@ void Checklevelstatus::shown() {
     showRow(kSeconds, fmt::format("{:02}", std::abs(Setbattletimevalue % 60)));
     _Goldcounttext->text = std::to_string(storeManager::getGold());
     _Trophiestext->text = std::to_string(prefs().getInt(storeManager::Totaltrophieswon));
+    // The other device may have reached its result first.
+    if (GameScreen::Instance && GameScreen::Instance->isRematchOffered) showRematchConfirmPop();
 }
 
 void Checklevelstatus::closeStatistics() {
@@ -129,6 +133,7 @@ void Checklevelstatus::showLoss() {
 }
 
 void Checklevelstatus::Showcompletepage() {
+    Cashicon->show();
     showVerdict("YOU WON!", "CONTINUE", *AIplayerknockoutimg);
     raiseAccountScore();
     animateStatistics(Settotalcoinsvalue);
@@ -144,6 +149,8 @@ void Checklevelstatus::Showlevelfail() {
         Continuebtn->hide();
         trackEvent("Tournament", fmt::format("Tournament {}", Selectlevel::Tournamentnumber + 1), "Tournament lost");
     }
+    rematchBtn->interactable = true;
+    rematchBtn->object().setShown(isTableMatch());
     if (isTableMatch()) trackEvent("Multiplayer", "Match lost");
 }
 

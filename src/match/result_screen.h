@@ -7,6 +7,7 @@
 
 namespace ib {
 
+class Button;
 class Image;
 class Text;
 
@@ -47,6 +48,10 @@ public:
     Ref<Text> _diamondcompletetext, _diamondfailtext;
     Ref<Object> Continuebtn, Homebtn; ///< Those of the loss panel.
     Ref<Object> _Sharepopupobj, _Ratepopupobj;
+    Ref<Button> rematchBtn;
+    Ref<Object> RematchPopUp;   ///< Asks this player to accept.
+    Ref<Object> RematchWaiting; ///< Shown to the one who asked.
+    Ref<Text> Waitingtext;
 
     /// The rate or the share popup has been offered, and continuing waits for it.
     bool Showrate = false;
@@ -62,6 +67,18 @@ public:
     void Closebtnclicked();
     /// Forgets the match and the tournament run that it belonged to.
     void resetTournament();
+
+    // The online rematch (result_rematch.cpp)
+
+    void reMatch();
+    void showRematchConfirmPop();
+    void yesClick();
+    void noClick();
+    /// This player has asked for one, and has had no answer.
+    bool isRematchRequested() const { return rematchRequested_; }
+    void Checkmultiplayerreset();
+    void noClickResponse();
+    void Disablebuttonnow() { RematchWaiting->hide(); }
 
 private:
     void created() override;
@@ -96,6 +113,11 @@ private:
     void leaveTournament();
     void Checksharepopup();
     void Checkratepopup();
+
+    void startRematchWithAI();
+    void resetForRematch();
+
+    bool rematchRequested_ = false;
 };
 
 } // namespace ib

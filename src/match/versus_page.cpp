@@ -11,6 +11,8 @@
 #include "modes/daily_challenge.h"
 #include "modes/energy.h"
 #include "modes/tournament_run.h"
+#include "online/coordinator.h"
+#include "online/game_client.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
@@ -59,8 +61,13 @@ void Versuspage::created() {
     mee = this;
     if (AsyncLoading::mee) AsyncLoading::mee->progressVal = 50;
     Loadingsetup->setShown(storeManager::isMultiPlayer);
-    if (!storeManager::isMultiPlayer) hideLoaderLabel();
-    Showupgradenow = false;
+    if (storeManager::isMultiPlayer) {
+        setUpOnline();
+    } else {
+        hideLoaderLabel();
+        if (gameScreenObj) gameScreenObj->destroy();
+    }
+    Showupgradenow = isStartedGameInConnectionFail = false;
 }
 
 void Versuspage::firstFrame() {
@@ -70,7 +77,7 @@ void Versuspage::firstFrame() {
     Ingameset->hide();
     Assignplayervalues();
     AssignAIplayervalues();
-    Showvseffect();
+    if (!storeManager::isMultiPlayer) Showvseffect();
     AIplayercontroller::IsautoAIactive = false;
 
     if (isTutorialFight()) {
@@ -78,7 +85,8 @@ void Versuspage::firstFrame() {
         startTimer("Startgame", 0.5f, &Versuspage::Startgame);
     }
     if (prefs().getText(storeManager::Showcharhelp) == "false") hideAll({_showupgradebtn, Choosebotbtn});
-    Checkpurchasedpoweups();
+    // Boosters cannot be used online.
+    if (!storeManager::isMultiPlayer) Checkpurchasedpoweups();
     reportPage(gameConfigs::INGAME_page);
 }
 
@@ -148,7 +156,10 @@ void Versuspage::Rotatenow() {
 }
 
 void Versuspage::Gotoingame() {
-    if (!storeManager::isMultiPlayer) {
+    if (storeManager::isMultiPlayer) {
+        sendGoInGame();
+        wentInGame_ = true;
+    } else {
         if (!takeEnergy()) return;
         if (Showcharacterhelp::Obj) {
             Showcharacterhelp::Obj->Helpfinished();
@@ -172,11 +183,16 @@ bool Versuspage::takeEnergy() {
 }
 
 void Versuspage::Startgame() {
+    // The other player left during the countdown, or never took a seat.
+    if (storeManager::isMultiPlayer && !Isfromrematch && !GameScreen::Instance->hasOpponent()) {
+        return Checkingotherplayerwithdelay();
+    }
     hideLoaderLabel();
     Loadingsetup->hide();
     Ingameset->show();
     Faceoffset->hide();
-    _leveltargetref->Startgamenow();
+    Isfromrematch ? startRematch() : _leveltargetref->Startgamenow();
+    Isfromrematch = isClientStartedWithAI = false;
 
     if (Selectlevel::Istournamentmatch && Selectlevel::Tournamentmatchnumber == 1) {
         addToStored(storeManager::Totaltournamentmatchedplayed);
@@ -200,6 +216,8 @@ void Versuspage::showLoading() {
 }
 
 void Versuspage::leaveFor(std::string_view scene) {
+    // No wait may run out, and start a fight, behind the loading screen.
+    cancelTimers();
     showLoading();
     loadScene(scene);
 }
@@ -208,6 +226,7 @@ void Versuspage::Gotogameselection() {
     // The fight is paid for and about to start.
     if (hasTimer("Startgame")) return;
     playClick();
+    if (TGameClient::mee) TGameClient::mee->backToLobby();
     if (Selectlevel::Istournamentmatch) return Exitset->show();
     leaveFor(Levelshandler::Isnormallevels ? Scenenames::Levelselection : Scenenames::Menupage);
 }

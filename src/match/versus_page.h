@@ -19,6 +19,8 @@ public:
     static inline bool& Showupgradenow = perRun(false);
     /// The robot slot of the remote player.
     static inline int& AIIndexvalue = perRun(0);
+    /// The room wait ran out with no room.
+    static inline bool& isStartedGameInConnectionFail = perRun(false);
 
     Ref<Object> Faceoffset;  ///< Everything of the page; hidden once the fight starts.
     Ref<Object> Versussetup; ///< Both robots, their details and the buttons.
@@ -44,6 +46,18 @@ public:
     int _Assignedreward = 0;
     int _Assigncostofmatch = 0;
 
+    Ref<Object> multiPlayerType; ///< The tables and their tabs.
+    Ref<Object> Waitingset, waitingSetHomeBtn, _Matchstartset, friendsList;
+    Ref<Object> gameScreenObj; ///< The coordinator's; hidden until an online page wakes it.
+    ObjectRefs opponentLooks;  ///< What gives the opponent away; online, hidden until there is one.
+    std::vector<Ref<Text>> _Allmultiplayerrewardtexts, _Allmultiplayercosts;
+    Ref<Text> _Matchstartcounttext, roomName, _Cashtext;
+
+    int indexValue = 0; ///< The player's robot slot, as the room's board gets it.
+    bool Isfromrematch = false;
+    /// The other side gave up waiting for the answer to its rematch request.
+    bool isClientStartedWithAI = false;
+
     void Gotoingame();
     void Startgame();
     void Gotogameselection();
@@ -57,6 +71,30 @@ public:
     void AssignAIplayervalues();
     void Showvseffect();
 
+    void leaveFor(std::string_view scene);
+
+    // Online (versus_online.cpp)
+
+    /// Takes the table's price; false when the wallet is short.
+    bool CheckMultiplayerdeductions(int Indexvalue);
+    /// The wait for a room. The wait for an opponent follows it, and the fallback opponent that.
+    void startGameInNoRoomCase(float seconds);
+    void showWaitingSet();
+    void Checkingotherplayer();
+    void Stopcheckingothreplayer();
+    /// A joiner's wait for the master client to start the fight.
+    void awaitGoInGame();
+    void CheckAIplayercharacter(int indexvalueofAI);
+    void ShowAIplayerdeatailsnow();
+    void startCountdown();
+    void goToInGameWithDelay();
+    /// Counts once only.
+    void GotoInGameOtherPlayer();
+    void RematchStart();
+    void homeBtnClick();
+    /// From here on the fight is an offline one, on the table's terms.
+    static void useFallbackOpponent();
+
     /// The first 8 characters.
     static std::string Settrimmedname(std::string_view name);
 
@@ -67,13 +105,25 @@ private:
     void introduceOpponent();
     void showFlag(Image& image, int country) const;
     void showLoading();
-    void leaveFor(std::string_view scene);
     /// False, with the energy popup open, when the player has too little.
     bool takeEnergy();
     void fixTableTerms();
     void Rotatenow();
 
+    void setUpOnline();
+    void setDemmyLoading1();
+    void callback(float val);
+    void checkRoomCreateFailNStartGame();
+    void stopWaiting();
+    void Checkingotherplayerwithdelay();
+    void Setrandomattack();
+    void sendGoInGame();
+    Routine Reducecount();
+    void startRematch();
+
     int Playerhealth = 100;
+    bool opponentRevealed_ = false;
+    bool wentInGame_ = false;
 };
 
 } // namespace ib

@@ -12,6 +12,8 @@
 #include "modes/daily_coins.h"
 #include "modes/tournament_pages.h"
 #include "modes/unlock_popup.h"
+#include "online/coordinator.h"
+#include "online/friends.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
 #include "platform/graphics/camera.h"
@@ -41,6 +43,8 @@ void gameSelection::created() {
     mee = this;
     setGoldNDiamondCount();
     frameClock().timeScale = 1;
+    if (GameScreen::Instance) GameScreen::Instance->object().destroy();
+    FriendListGUI::JoiningFrndRoomID.clear();
 }
 
 void gameSelection::setGoldNDiamondCount() {

@@ -11,6 +11,7 @@
 #include "modes/duel_cards.h"
 #include "modes/tournament_pages.h"
 #include "modes/unlock_popup.h"
+#include "online/lobby.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/device/analytics.h"
@@ -71,6 +72,7 @@ void gameSelection::Multiplayerclick() {
 }
 
 void gameSelection::MultiplayerBtnClick() {
+    MultiplayerPage::mee->openPage();
     closePage();
     Levelshandler::Isnormallevels = false;
     playClick();

@@ -14,6 +14,9 @@ struct Scenenames {
     static constexpr const char* Title = "titleScene";
     static constexpr const char* NameEntry = "MenuStart";
     static constexpr const char* ArenaPrefix = "Theme";
+    /// Both lead on to a random arena, opened for online play.
+    static constexpr const char* OnlineArena = "InGame";
+    static constexpr const char* FriendArena = "Ingame";
 
     /// Arenas count from 1, which is the tutorial's.
     static std::string arena(int number) { return ArenaPrefix + std::to_string(number); }

@@ -7,6 +7,7 @@
 #include "fight/player_robot.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
+#include "online/game_client.h"
 #include "platform/core/fault.h"
 #include "shell/page_stack.h"
 
@@ -135,6 +136,11 @@ void awaitName(Request& request) {
     if (!request.driver.waitUntil(isThere, kPatienceSeconds)) request.driver.locate(name);
 }
 
+void syncWithRooms(Request&) {
+    constexpr std::chrono::seconds kPatience{30};
+    if (TGameClient::mee && !TGameClient::mee->settle(kPatience)) throw DriverError("the room service is silent");
+}
+
 /// Arguments are read in order, which those of one call would not be.
 template <auto First, auto Second, class Action>
 auto withBoth(Action action) {
@@ -178,6 +184,7 @@ const std::map<std::string, std::function<void(Request&)>> kCommands{
          input().turnWheel({0, r.number()});
      }},
     {"until", awaitName},
+    {"sync", syncWithRooms},
     {"scene", [](Request& r) { r.driver.loadScene(r.name()); }},
     {"size", [](Request& r) { application().screenSize = r.screenSize(); }},
 };

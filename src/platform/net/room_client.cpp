@@ -47,6 +47,7 @@ void RoomClient::connect(const std::string& host, int port, const Credentials& c
 void RoomClient::disconnect() {
     connection_.reset();
     arrivals_.clear();
+    pingsUnanswered_ = 0;
     state_ = State::Disconnected;
     room_.reset();
     friendsAskedFor_.reset();
@@ -111,10 +112,37 @@ bool RoomClient::findFriends(std::vector<std::string> userIds) {
     return request(Operation::FindFriends, {keysOnly(*friendsAskedFor_)});
 }
 
+// Held in a member, so that a handler which disconnects also drops what was still to come.
+void RoomClient::collectArrivals() {
+    for (auto& arrival : connection_->takeArrivals()) {
+        const auto* packet = std::get_if<Packet>(&arrival);
+        if (packet && packet->kind == Packet::Kind::Answer && Operation(packet->code) == Operation::Ping) {
+            --pingsUnanswered_;
+        } else {
+            arrivals_.push_back(std::move(arrival));
+        }
+    }
+}
+
+bool RoomClient::settle(std::chrono::milliseconds patience) {
+    if (!connection_) return true;
+    const auto hasEnded = [this] {
+        const auto* status = arrivals_.empty() ? nullptr : std::get_if<StatusCode>(&arrivals_.back());
+        return status && *status != StatusCode::Connect;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    ++pingsUnanswered_;
+    request(Operation::Ping, {});
+    for (; pingsUnanswered_ > 0 && !hasEnded(); collectArrivals()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void RoomClient::pump() {
     if (!connection_) return;
-    // Held in a member, so that a handler which disconnects also drops what was still to come.
-    for (auto& arrival : connection_->takeArrivals()) arrivals_.push_back(std::move(arrival));
+    collectArrivals();
     while (!arrivals_.empty()) {
         const RoomConnection::Arrival arrival = std::move(arrivals_.front());
         arrivals_.pop_front();

@@ -4,6 +4,7 @@
 
 #include "platform/net/room_connection.h"
 
+#include <chrono>
 #include <memory>
 
 namespace ib {
@@ -66,6 +67,9 @@ public:
     /// Stops the network thread. No handler runs.
     void disconnect();
     void pump();
+    /// Blocks until the service has dealt with every request so far, and what it has sent is here for the next pump.
+    /// False when `patience` runs out first. For a game that runs faster than the clock, never for a played one.
+    bool settle(std::chrono::milliseconds patience);
 
     State state() const { return state_; }
     bool isConnected() const { return state_ != State::Disconnected; }
@@ -107,6 +111,7 @@ protected:
 private:
     bool request(wire::Operation operation, std::vector<wire::Table> tables, std::string text = {}, int number = 0);
     bool requestRoom(wire::Operation operation, wire::Table table, std::string name, int number);
+    void collectArrivals();
     void takeStatus(StatusCode status);
     void takeAnswer(const wire::Packet& answer);
     void enterRoom(const wire::Packet& answer);
@@ -115,6 +120,7 @@ private:
     std::unique_ptr<RoomConnection> connection_;
     std::deque<RoomConnection::Arrival> arrivals_;
     State state_ = State::Disconnected;
+    int pingsUnanswered_ = 0;
     std::string address_;
     std::string nickName_;
     std::optional<Room> room_;

@@ -98,6 +98,7 @@ bool RoomHub::serve(Client& client, const Packet& request) {
     case JoinRoom: joinByName(client, request); return true;
     case JoinRandomRoom: joinRandom(client, request); return true;
     case FindFriends: findFriends(client, request); return true;
+    case Ping: answer(client, Ping, kOk); return true;
     case LeaveRoom:
         leave(client);
         answer(client, LeaveRoom, kOk);

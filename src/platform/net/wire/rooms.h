@@ -44,6 +44,8 @@ enum class Operation : std::uint8_t {
     SetRoomFlags = 250,
     /// number: the event's code, below kFirstServiceEvent; [0]: content.
     RaiseEvent = 253,
+    /// Answered at once, and so after all that was sent before.
+    Ping = 1,
 };
 
 enum ReturnCode {

@@ -1,0 +1,95 @@
+// The rematch of an online match: the loser's request, the winner's answer, and the way back to the versus page.
+#include "match/result_screen.h"
+
+#include "fight/opponent_robot.h"
+#include "match/hud.h"
+#include "match/match_controller.h"
+#include "match/versus_page.h"
+#include "online/coordinator.h"
+#include "platform/core/log.h"
+#include "platform/core/scenes.h"
+#include "platform/ui/control.h"
+#include "platform/ui/text.h"
+#include "services/toast.h"
+#include "shell/localisation.h"
+#include "shell/wallet.h"
+
+namespace ib {
+namespace {
+
+/// Without an acceptance by then, the rematch is against the fallback opponent.
+constexpr float kSecondsToAnswer = 10;
+
+} // namespace
+
+void Checklevelstatus::reMatch() {
+    const int cost = Versuspage::mee->_Assigncostofmatch;
+    log::debug("Cost {}", cost);
+    if (!storeManager::CheckAndDeductGold(cost)) return showToast("not enough gold");
+    _Goldcounttext->text = std::to_string(storeManager::getGold());
+
+    rematchBtn->interactable = false;
+    RematchWaiting->show();
+    Waitingtext->text = localised("waiting for other player...");
+    rematchRequested_ = true;
+    startTimer("startRematchWithAI", kSecondsToAnswer, &Checklevelstatus::startRematchWithAI);
+    GameScreen::Instance->sendRematch();
+}
+
+void Checklevelstatus::showRematchConfirmPop() {
+    log::debug("showReMatchConfirmPop");
+    RematchPopUp->show();
+}
+
+void Checklevelstatus::yesClick() {
+    log::debug("yesClick");
+    GameScreen::Instance->ReMatchAccept();
+    Checkmultiplayerreset();
+}
+
+void Checklevelstatus::noClick() {
+    log::debug("noClick");
+    GameScreen::Instance->ReMatchDeny();
+    GameScreen::Instance->isRematchOffered = false;
+    RematchPopUp->hide();
+}
+
+void Checklevelstatus::Checkmultiplayerreset() {
+    cancelTimer("startRematchWithAI");
+    if (!AIplayercontroller::IsautoAIactive) resetForRematch();
+}
+
+void Checklevelstatus::noClickResponse() {
+    rematchRequested_ = false;
+    Waitingtext->text = localised("Player denied your request...");
+    startTimer("hideWaitingPop", 2, &Checklevelstatus::Disablebuttonnow);
+}
+
+void Checklevelstatus::startRematchWithAI() {
+    if (scenes().isLoading()) return;
+    Versuspage::useFallbackOpponent();
+    resetForRematch();
+    GameScreen::Instance->startedWithAI();
+}
+
+void Checklevelstatus::resetForRematch() {
+    // An ad or a jingle that the old result still owes would break into the new match.
+    cancelTimers();
+    rematchRequested_ = GameScreen::Instance->isRematchOffered = false;
+    zeroStatistics();
+    Islevelcomplete = false;
+    Leveltarget::Obj->clearForRematch();
+
+    UIcontrol& hud = *UIcontrol::Obj;
+    hud.Disablecontrols();
+    hideAll({hud.Pauseset, hud.KOset, RematchPopUp, RematchWaiting, object(), Completset, Failset});
+    hideAll({hud.Levelcompletecanvas, hud.Levelfailcanvas, hud.Checklevelcanvas});
+
+    Versuspage& page = *Versuspage::mee;
+    showAll({page.Faceoffset, page.Versussetup});
+    page.Ingameset->hide();
+    page.Isfromrematch = true;
+    page.RematchStart();
+}
+
+} // namespace ib

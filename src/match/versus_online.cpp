@@ -1,0 +1,224 @@
+// The versus page as the lobby of an online match: the tables, the waits, the countdown and the fallback opponent.
+#include "match/versus_page.h"
+
+#include "fight/opponent_robot.h"
+#include "match/match_controller.h"
+#include "menus/level_select.h"
+#include "menus/robot_display.h"
+#include "online/coordinator.h"
+#include "online/game_client.h"
+#include "online/lobby.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/motion/tween.h"
+#include "platform/ui/text.h"
+#include "services/toast.h"
+#include "shell/localisation.h"
+#include "shell/menu_audio.h"
+#include "shell/robot_slot.h"
+#include "shell/scene_loader.h"
+#include "shell/wallet.h"
+
+namespace ib {
+namespace {
+
+constexpr float kOpponentWait = 10;
+constexpr int kCountdownFrom = 3;
+constexpr float kSecondsUntilRematch = 5;
+
+TGameClient& client() {
+    return *TGameClient::mee;
+}
+
+} // namespace
+
+void Versuspage::setUpOnline() {
+    showAll({multiPlayerType, friendsList, gameScreenObj});
+    hideAll({fightBtn, _showupgradebtn, Choosebotbtn});
+    hideAll(opponentLooks);
+    // The robot that will fight, which the garage's carousel need not be showing.
+    indexValue = slotOf(Leveltarget::Playerselected, Leveltarget::Playermode);
+    for (std::size_t table = 0; table < _Assignrewardvalues.size(); ++table) {
+        _Allmultiplayerrewardtexts.at(table)->text = std::to_string(_Assignrewardvalues[table]);
+        _Allmultiplayercosts.at(table)->text = std::to_string(_Assignmultiplayercosts.at(table));
+    }
+    _Cashtext->text = std::to_string(storeManager::getGold());
+    setDemmyLoading1();
+}
+
+void Versuspage::setDemmyLoading1() {
+    tween::value(object(), 0.5f, 0.75f, {.time = 1, .ease = Ease::Linear}, whileAlive(&Versuspage::callback));
+    tween::value(object(), 0.75f, 1, {.time = 1, .delay = 1.2f, .ease = Ease::Linear},
+                 whileAlive(&Versuspage::callback));
+}
+
+void Versuspage::callback(float val) {
+    AsyncLoading* loader = AsyncLoading::mee;
+    const int percent = int(std::clamp(val, 0.f, 1.f) * 100);
+    // Once the tables are open, the label would stay on top of them.
+    if (!loader || !loader->loadingText || loader->progressVal >= percent || !Loadingsetup->isShown()) return;
+    loader->loadingText->object().show();
+    loader->progressVal = percent;
+    loader->loadingText->text = localised("Loading.... {}%", percent);
+}
+
+bool Versuspage::CheckMultiplayerdeductions(int Indexvalue) {
+    if (storeManager::CheckAndDeductGold(_Assignmultiplayercosts.at(Indexvalue - 1))) return true;
+    showToast("not enough gold");
+    return false;
+}
+
+void Versuspage::startGameInNoRoomCase(float seconds) {
+    restartTimer("checkRoomCreateFailNStartGame", seconds, &Versuspage::checkRoomCreateFailNStartGame);
+}
+
+void Versuspage::checkRoomCreateFailNStartGame() {
+    const Room* room = client().currentRoom();
+    log::debug("---------- checkRoomCreateFailNStartGame ----------{}", room ? room->name : "");
+    if (room) return log::debug("------------checkRoomCreateFailNStartGame roomcretated so returned...");
+    isStartedGameInConnectionFail = true;
+    showWaitingSet();
+    Checkingotherplayer();
+}
+
+void Versuspage::showWaitingSet() {
+    hideAll({multiPlayerType, waitingSetHomeBtn});
+    Waitingset->show();
+}
+
+void Versuspage::Checkingotherplayer() {
+    log::debug("--- checking otherPlayer");
+    if (hasTimer("Checkingotherplayerwithdelay")) return;
+    startTimer("Checkingotherplayerwithdelay", kOpponentWait, &Versuspage::Checkingotherplayerwithdelay);
+}
+
+void Versuspage::awaitGoInGame() {
+    if (!GameScreen::Instance->gameStarted) showWaitingSet();
+    restartTimer("awaitGoInGame", kOpponentWait, &Versuspage::Checkingotherplayerwithdelay);
+}
+
+void Versuspage::stopWaiting() {
+    cancelTimer("checkRoomCreateFailNStartGame");
+    cancelTimer("Checkingotherplayerwithdelay");
+    hideAll({multiPlayerType, Waitingset});
+}
+
+void Versuspage::Stopcheckingothreplayer() {
+    stopWaiting();
+    ShowAIplayerdeatailsnow();
+}
+
+void Versuspage::CheckAIplayercharacter(int indexvalueofAI) {
+    _Enablecharacters->AI_charchagenow(indexvalueofAI);
+    AIIndexvalue = indexvalueofAI;
+    // What the display starts with, when it has not been shown yet.
+    Selectlevel::AIindex = Leveltarget::AIplayerselected;
+    Selectlevel::AImodevalue = Leveltarget::AIplayermode;
+}
+
+void Versuspage::ShowAIplayerdeatailsnow() {
+    if (storeManager::isMultiPlayer && !AIplayercontroller::IsautoAIactive) {
+        const GameScreen& match = *GameScreen::Instance;
+        if (match.otherPlayerPosIndex < 0) return; // Shown when its claim of a seat arrives.
+        AIplayernametext->text = Settrimmedname(match.otherPlayerName);
+        showFlag(*AIplayerflagimage, match.otherPlayerCountryIndex);
+    }
+    showAll(opponentLooks);
+    if (!std::exchange(opponentRevealed_, true)) Showvseffect();
+}
+
+void Versuspage::Checkingotherplayerwithdelay() {
+    log::info("no player found Started with AI Player");
+    if (client().playerCount() > 1) {
+        client().backToLobby(); // Or the other player would fight a robot that never moves.
+    } else if (!GameScreen::Instance->isForceLoadGameInWeakCondition) {
+        client().closeRoom();
+    }
+    stopWaiting();
+    cancelTimer("awaitGoInGame");
+    useFallbackOpponent();
+    // It does not go by the name of a player who was seen and then left.
+    if (opponentRevealed_) introduceOpponent();
+
+    CheckAIplayercharacter(rng().integer(0, kSlotCount));
+    Selectlevel::AIhealth = _Multiplayerlevel * rng().integer(2, 4) * 100;
+    Setrandomattack();
+    AssignAIplayervalues();
+
+    Loadingsetup->hide();
+    Versussetup->show();
+    restartTimer("Gotoingame", kCountdownFrom, &Versuspage::Gotoingame);
+    startCountdown();
+    ShowAIplayerdeatailsnow();
+}
+
+void Versuspage::useFallbackOpponent() {
+    AIplayercontroller::IsautoAIactive = true;
+    storeManager::isMultiPlayer = false;
+}
+
+void Versuspage::Setrandomattack() {
+    Selectlevel::Attackstring = fmt::format("1_{}_0_0.5", rng().decimal(3, 7));
+}
+
+void Versuspage::sendGoInGame() {
+    cancelTimer("goToInGameWithDelay");
+    client().sendShowEvent(MatchEvent::GoInGame, {{kGoInGameKey, true}});
+}
+
+void Versuspage::goToInGameWithDelay() {
+    log::debug("goToInGameWithDelay");
+    sendGoInGame();
+    startTimer("GotoInGameOtherPlayer", 0.5f, &Versuspage::GotoInGameOtherPlayer);
+}
+
+void Versuspage::GotoInGameOtherPlayer() {
+    if (std::exchange(wentInGame_, true)) return;
+    GameScreen::Instance->gameStarted = true;
+    cancelTimer("awaitGoInGame");
+    Stopcheckingothreplayer();
+    showLoading();
+    restartTimer("Startgame", 2, &Versuspage::Startgame);
+    startCountdown();
+}
+
+void Versuspage::startCountdown() {
+    fightBtn->hide();
+    _Matchstartset->show();
+    stopRoutines();
+    startRoutine(Reducecount());
+}
+
+Routine Versuspage::Reducecount() {
+    Selectlevel::Rewardvalue = _Assignrewardvalues.at(_Multiplayerlevel - 1);
+    Rewardvaluetext->text = std::to_string(Selectlevel::Rewardvalue);
+
+    Object& number = _Matchstartcounttext->object();
+    tween::stop(number);
+    number.localScale = Vec3{1};
+    tween::scaleFrom(number, {.x = 0.5f, .y = 0.5f}, {.time = 0.5f, .loop = tween::Loop::PingPong});
+    for (int count = kCountdownFrom; count > 0; --count) {
+        _Matchstartcounttext->text = std::to_string(count);
+        co_await waitSeconds(1);
+    }
+}
+
+void Versuspage::RematchStart() {
+    countToGold(object(), *_Cashtext, 2, 1);
+    restartTimer("Startgame", kSecondsUntilRematch, &Versuspage::Startgame);
+    startCountdown();
+    ShowAIplayerdeatailsnow();
+}
+
+void Versuspage::startRematch() {
+    if (isClientStartedWithAI || !GameScreen::Instance->hasOpponent()) useFallbackOpponent();
+    _leveltargetref->Resetplayersnowfromrematch();
+}
+
+void Versuspage::homeBtnClick() {
+    playClick();
+    client().backToLobby();
+    leaveFor(Scenenames::Menupage);
+}
+
+} // namespace ib

@@ -1,0 +1,180 @@
+#include "online/coordinator.h"
+
+#include "accounts/backend_connection.h"
+#include "fight/opponent_robot.h"
+#include "match/hud.h"
+#include "match/match_controller.h"
+#include "match/versus_page.h"
+#include "online/friends.h"
+#include "online/game_client.h"
+#include "platform/core/log.h"
+#include "services/config_companion.h"
+#include "services/toast.h"
+#include "shell/robot_slot.h"
+#include "shell/scene_loader.h"
+
+namespace ib {
+namespace {
+
+constexpr float kSecondsToLogIn = 5;
+constexpr float kSecondsUntilGoInGame = 2.5f;
+
+TGameClient& client() {
+    return *TGameClient::mee;
+}
+
+} // namespace
+
+void GameScreen::created() {
+    // One online arena may follow another with no main menu in between.
+    if (Instance) Instance->object().destroy();
+    Instance = this;
+    current = this;
+    object().keepAcrossScenes();
+}
+
+void GameScreen::firstFrame() {
+    client().connectToRoom = true;
+    client().isDisconnectedByServer = false;
+    if (!GameConfigs2015::isWifi_OR_Data_Availble()) {
+        showNoNetworkToast();
+        // The loading screen has no way out of its own.
+        checkWeakInternetConnection();
+    } else if (client().isConnected()) {
+        openTables();
+    } else if (!playfab_obj::PlayFabId.empty()) {
+        playfab_obj::mee->callConnectPhoton();
+        awaitConnection();
+    } else {
+        awaitConnection(kSecondsToLogIn);
+        playfab_obj::mee->Login();
+    }
+}
+
+void GameScreen::awaitConnection(float seconds) {
+    restartTimer("checkWeakInternetConnection", seconds, &GameScreen::checkWeakInternetConnection);
+}
+
+void GameScreen::checkWeakInternetConnection() {
+    isForceLoadGameInWeakCondition = true;
+    openTables();
+}
+
+void GameScreen::openTables() {
+    cancelTimer("checkWeakInternetConnection");
+    // Later, the loading screen is there for another reason.
+    if (!Versuspage::mee || !Versuspage::mee->multiPlayerType->isShown() || scenes().isLoading()) return;
+    if (AsyncLoading::mee) AsyncLoading::mee->hideLoading();
+    Versuspage::mee->Loadingsetup->hide();
+}
+
+void GameScreen::StartRoom() {
+    Versuspage::mee->friendsList->show();
+    if (FriendListGUI::JoiningFrndRoomID.empty()) {
+        client().OpJoinRandomRoom({{TGameClient::RoomType, TGameClient::gameType}}, 0);
+    } else {
+        client().joinRoom(FriendListGUI::JoiningFrndRoomID);
+    }
+}
+
+void GameScreen::assignPosition(int seat) {
+    seatSelected = true;
+    selectedSeatIndex = TGameClient::selectedArrowTemp = seat;
+    client().SavePos(seat);
+}
+
+void GameScreen::createPlayer(int seat, int actor, const std::string& name, int robotSlot, int flag) {
+    // Nothing that is written on the board once the robots are made can change who fights.
+    if (remoteRobot()) return;
+    if (actor == client().currentRoom()->localActor) {
+        myPlayerPosIndex = seat;
+        myPlayerPhotonID = actor;
+        return;
+    }
+    if (!isRobotSlot(robotSlot)) return log::warn("The other player claims robot {}, which does not exist", robotSlot);
+    otherPlayerPosIndex = seat;
+    otherPlayerPhotonID = actor;
+    otherPlayerName = name;
+    otherPlayerCountryIndex = flag;
+    Versuspage::mee->CheckAIplayercharacter(robotSlot);
+    if (gameStarted) Versuspage::mee->ShowAIplayerdeatailsnow();
+}
+
+void GameScreen::firstTimeGame() {
+    Versuspage& page = *Versuspage::mee;
+    page.Stopcheckingothreplayer();
+    page.startCountdown();
+    if (!isMasterClient()) return;
+    page.startTimer("goToInGameWithDelay", kSecondsUntilGoInGame, &Versuspage::goToInGameWithDelay);
+}
+
+void GameScreen::seatRobots(Object& player, Object& opponent) {
+    const auto seat = [this](Object& robot, int index, int actor) {
+        playersList.at(index) = robot.add<playerScreen>();
+        playersList[index]->setPlayerIndex(index, actor);
+    };
+    seat(player, myPlayerPosIndex, myPlayerPhotonID);
+    seat(opponent, otherPlayerPosIndex, otherPlayerPhotonID);
+}
+
+AIplayercontroller* GameScreen::remoteRobot() const {
+    const playerScreen* record = otherPlayerPosIndex < 0 ? nullptr : playersList.at(otherPlayerPosIndex).get();
+    return record ? record->object().get<AIplayercontroller>() : nullptr;
+}
+
+void GameScreen::loseOpponent(std::string_view reason) {
+    AIplayercontroller* remote = remoteRobot();
+    if (!remote || Leveltarget::Obj->isDecided()) return;
+    // The match goes on against a robot that stands still; an empty record lowers its guard.
+    remote->receive({});
+    showToast(reason);
+}
+
+bool GameScreen::isMasterClient() const {
+    return client().isMasterClient();
+}
+
+bool GameScreen::hasOpponent() const {
+    const bool seated = myPlayerPosIndex >= 0 && otherPlayerPosIndex >= 0 && myPlayerPosIndex != otherPlayerPosIndex;
+    return seated && client().playerCount() == TGameClient::MaxPlayers;
+}
+
+void GameScreen::setPlayerReady() {
+    myPlayerReady = true;
+    client().sendShowEvent(MatchEvent::Ready, {{kReadyKey, true}});
+    CheckIsFightStart();
+}
+
+void GameScreen::CheckIsFightStart() {
+    if (initialGameStarted || !myPlayerReady || !otherPlayerReady || !UIcontrol::Obj) return;
+    initialGameStarted = true;
+    myPlayerReady = otherPlayerReady = false;
+    UIcontrol::Obj->startTimer("Initialgamestart", 0.2f, &UIcontrol::Initialgamestart);
+}
+
+void GameScreen::sendPlayerActions(const FightAction& action) {
+    // A held button is let go as the scene is taken down, which at the end of a run is after the client.
+    if (TGameClient::mee) client().sendShowEvent(MatchEvent::Actions, tableOf(action));
+}
+
+void GameScreen::sendFatalButtonEnableEvent(bool FatalStatus) {
+    client().sendShowEvent(MatchEvent::Fatal, {{kFatalKey, FatalStatus}});
+}
+
+void GameScreen::sendRematch() {
+    client().sendShowEvent(MatchEvent::ReMatch, {{kRematchKey, std::string("true")}});
+}
+
+void GameScreen::ReMatchAccept() {
+    client().sendShowEvent(MatchEvent::ReMatchAccept);
+}
+
+void GameScreen::ReMatchDeny() {
+    client().sendShowEvent(MatchEvent::ReMatchDeny);
+}
+
+void GameScreen::startedWithAI() {
+    client().sendShowEvent(MatchEvent::StartedAI);
+}
+
+} // namespace ib

@@ -1,0 +1,98 @@
+// GameScreen: the coordinator of an online match, from its arena's opening until the main menu's. It connects, starts
+// the room, knows who sits where, and sends the match's events.
+#pragma once
+
+#include "fight/fight_link.h"
+#include "platform/core/object.h"
+
+namespace ib {
+
+class AIplayercontroller;
+
+/// On each robot of an online fight: the player that it stands for.
+class playerScreen : public Component {
+public:
+    int PhotonID = -1;    ///< The player's actor number in the room.
+    int playerIndex = -1; ///< The seat.
+
+    void setPlayerIndex(int seat, int actor) {
+        playerIndex = seat;
+        PhotonID = actor;
+    }
+};
+
+class GameScreen : public FightLink {
+public:
+    static inline Ref<GameScreen> Instance;
+
+    /// By seat; empty until the match controller makes the robots.
+    std::array<Ref<playerScreen>, 2> playersList;
+
+    /// By seat: it has been seen taken.
+    std::array<bool, 2> playerPos{};
+    /// The local player holds or has claimed a seat.
+    bool seatSelected = false;
+    /// The seat of a claim that is not yet confirmed, or -1.
+    int selectedSeatIndex = -1;
+    /// The room's first game has begun.
+    bool gameStarted = false;
+
+    // Seats and actor numbers are -1 until known.
+    int myPlayerPosIndex = -1;
+    int myPlayerPhotonID = -1;
+    int otherPlayerPosIndex = -1;
+    int otherPlayerPhotonID = -1;
+    std::string otherPlayerName;
+    int otherPlayerCountryIndex = 0;
+
+    bool myPlayerReady = false;
+    bool otherPlayerReady = false;
+    bool initialGameStarted = false;
+    /// The connection is judged weak: a table pick leads to the fallback opponent.
+    bool isForceLoadGameInWeakCondition = false;
+    /// The other player has asked for a rematch, and has had no answer.
+    bool isRematchOffered = false;
+
+    // Connecting
+
+    /// Unless the wait is called off, the connection is judged weak after that long.
+    void awaitConnection(float seconds = kSecondsToConnect);
+    /// Ends that wait, and takes the loading screen off the tables.
+    void openTables();
+    void StartRoom();
+
+    // Seats
+
+    void assignPosition(int seat);
+    void createPlayer(int seat, int actor, const std::string& name, int robotSlot, int flag);
+    void firstTimeGame();
+    /// Gives each of the fight's robots its seat record.
+    void seatRobots(Object& player, Object& opponent);
+    /// Null until the robots are made.
+    AIplayercontroller* remoteRobot() const;
+    /// The other player is gone; in a fight, a toast gives the `reason`.
+    void loseOpponent(std::string_view reason);
+
+    // Events
+
+    void setPlayerReady();
+    void CheckIsFightStart();
+    void sendPlayerActions(const FightAction& action) override;
+    void sendFatalButtonEnableEvent(bool FatalStatus) override;
+    void sendRematch();
+    void ReMatchAccept();
+    void ReMatchDeny();
+    void startedWithAI();
+
+    bool isMasterClient() const override;
+    bool hasOpponent() const override;
+
+private:
+    static constexpr float kSecondsToConnect = 10;
+
+    void created() override;
+    void firstFrame() override;
+    void checkWeakInternetConnection();
+};
+
+} // namespace ib

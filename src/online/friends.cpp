@@ -1,0 +1,228 @@
+#include "online/friends.h"
+
+#include "accounts/backend_connection.h"
+#include "match/versus_page.h"
+#include "online/connection.h"
+#include "online/game_client.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/strings.h"
+#include "platform/core/world.h"
+#include "platform/motion/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_field.h"
+#include "services/social_util.h"
+#include "shell/localisation.h"
+#include "shell/scene_loader.h"
+
+#include <algorithm>
+
+namespace ib {
+namespace {
+
+/// The name of an entry that stands for nobody.
+constexpr std::string_view kEmptyEntry = "Null";
+/// A friend waits only ten seconds in a room, so the list must notice quickly.
+constexpr float kRefreshSeconds = 1;
+constexpr Vec3 kClosedPopupAt{0, 1000, 0};
+
+bool holds(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+void showRandomPicture(Image& image, const std::vector<PicturePtr>& pictures) {
+    if (pictures.empty()) return;
+    if (const PicturePtr& picture = rng().pick(pictures)) image.picture = picture;
+}
+
+} // namespace
+
+bool FriendDetails::isSelected() const {
+    const Toggle* toggle = object().getBelow<Toggle>();
+    return toggle && toggle->isOn();
+}
+
+void FriendDetails::setFriendStatus(const FriendInfo& entry) {
+    NameTxt->text = entry.nametoShow.empty() ? entry.Name : entry.nametoShow;
+    if (StatTxt) {
+        StatTxt->text = localised(entry.IsOnline ? "Online" : "Offline");
+        StatTxt->color = statusImg->color = rgb(entry.IsOnline ? 0x00ff00 : 0xff0000);
+        ButJoin->object().setShown(entry.IsOnline);
+        ButJoin->interactable = !entry.Room.empty();
+    }
+    _roomName = entry.Room;
+    FBID = entry.FBID;
+    const bool isNewFriend = std::exchange(puid, entry.Name) != entry.Name;
+
+    if (!myPic) return;
+    if (isNewFriend) showRandomPicture(*myPic, profilePics);
+    const auto& pictures = kestro::Util::friendImages;
+    if (const auto own = pictures.find(FBID); !FBID.empty() && own != pictures.end()) myPic->picture = own->second;
+}
+
+void FriendDetails::JoinFriend() {
+    if (_roomName.empty()) return;
+    FriendListGUI::JoiningFrndRoomID = _roomName;
+    scenes().load(Scenenames::FriendArena);
+}
+
+void FriendDetails::RemoveFriend() {
+    // A copy, for this row goes with the friend.
+    if (FriendListGUI::mee) FriendListGUI::mee->RemoveFriend(std::string(puid));
+}
+
+void FriendListGUI::created() {
+    mee = Instance = this;
+    hideAll({GUIBox, AvatarMenu});
+    FriendInputField->onSubmit = whileAlive([this](const std::string& id) { AddNewFriend(id); });
+}
+
+void FriendListGUI::firstFrame() {
+    PlayerNameTop->text = MemoryGui::nickNameText;
+    object().name = MemoryGui::nickNameText + "FriendList";
+    UpdateCount({});
+    repeatTimer("GetSavedList", 0, kRefreshSeconds, &FriendListGUI::GetSavedList);
+}
+
+void FriendListGUI::GetSavedList() {
+    if (isLive() && !Friends.empty()) TGameClient::mee->findFriends(Friends);
+}
+
+void FriendListGUI::AvatarSelect(int avatar) {
+    AvatarSlot->picture = Avatar.at(avatar);
+    AvatarMenu->hide();
+}
+
+void FriendListGUI::AddNewFriend(std::string id) {
+    id = trim(id.empty() ? FriendInputField->text() : id);
+    FriendInputField->setText("");
+    if (id.empty() || id == playfab_obj::PlayFabId) return;
+    if (holds(Friends, id)) return log::debug("already added..");
+    Friends.push_back(id);
+    AddNewFriend_NoUI(id);
+    GetSavedList();
+}
+
+void FriendListGUI::AddNewFriend_NoUI(const std::string& id) {
+    playfab_obj::mee->addToMyFriends(id);
+}
+
+void FriendListGUI::RemoveFriend(const std::string& id) {
+    if (std::erase(Friends, id) == 0) return;
+    if (Friends.size() > 1) std::erase(Friends, kEmptyEntry);
+    GetSavedList();
+    UpdateFriends(true);
+}
+
+void FriendListGUI::OnUpdatedFriendList() {
+    UpdateFriends(false);
+}
+
+void FriendListGUI::UpdateFriends(bool rebuild) {
+    // An answer may still name a friend who has been removed since it was asked for.
+    std::vector<FriendInfo> entries = TGameClient::mee->friendList;
+    std::erase_if(entries, [](const FriendInfo& entry) {
+        return entry.Name == kEmptyEntry || !holds(Friends, entry.Name);
+    });
+
+    if (rebuild || entries.size() != _storedFriends.size()) {
+        ClearStore();
+        while (_storedFriends.size() < entries.size()) {
+            _storedFriends.push_back(world().spawn("FriendPlate", FriendPlate, ListBox).get<FriendDetails>());
+        }
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) _storedFriends[i]->setFriendStatus(entries[i]);
+    UpdateCount(entries);
+}
+
+void FriendListGUI::ClearStore() {
+    for (const auto& plate : std::exchange(_storedFriends, {})) plate->object().destroy();
+}
+
+void FriendListGUI::UpdateCount(const std::vector<FriendInfo>& entries) {
+    if (!FriendCount) return;
+    const auto onlineCount = std::ranges::count_if(entries, &FriendInfo::IsOnline);
+    FriendCount->text = ViewPanelFriendCount->text = localised("{} ONLINE", onlineCount);
+}
+
+void friendsList::created() {
+    mee = this;
+    disablePage();
+    if (!TGameClient::mee) return;
+    for (const FriendInfo& entry : TGameClient::mee->friendList) {
+        if (entry.Name == kEmptyEntry || !holds(kestro::Util::PlayingFriendsIds, entry.FBID)) continue;
+        allfriends.push_back(addFriendToContent());
+        allfriends.back()->setFriendStatus(entry);
+    }
+}
+
+FriendDetails& friendsList::addFriendToContent() {
+    return *world().spawn("Friend", friendRow, content).get<FriendDetails>();
+}
+
+void friendsList::openPage() {
+    log::debug("frineds list opnePage");
+    object().show();
+    object().localPosition = {};
+    tween::stop(*popUpBG);
+    popUpBG->localPosition = {};
+}
+
+void friendsList::hidePage() {
+    tween::stop(*popUpBG);
+    tween::moveTo(
+        *popUpBG, {.x = 1300},
+        {.time = 0.4f, .ease = Ease::Linear, .local = true, .onComplete = whileAlive(&friendsList::disablePage)});
+}
+
+void friendsList::disablePage() {
+    object().localPosition = kClosedPopupAt;
+    object().hide();
+}
+
+void friendsList::inviteClick() {
+    log::debug("inviteClick allFriendsCount={}", allfriends.size());
+    int invited = 0;
+    for (std::size_t i = 0; i < allfriends.size(); ++i) {
+        const FriendDetails& row = *allfriends[i];
+        log::debug("allfriends[{}] puid={}:::isselected={}", i, row.puid, row.isSelected() ? "True" : "False");
+        log::debug("allfriends[{0}] puid={1}:::allfriends[{0}] fbid={2}", i, row.puid, row.FBID);
+        invited += row.isSelected() && !row.puid.empty() && row.puid != "0" && !row.FBID.empty();
+    }
+    log::debug("inviteClick onlySelected count={}", invited);
+    if (invited == 0) return;
+    log::debug("send push at invite click count={}", invited);
+    hidePage();
+    Versuspage::mee->showWaitingSet();
+}
+
+void FriendListJoinServer::firstFrame() {
+    NotChosenText->hide();
+    LoginInputField->onSubmit = whileAlive([this](std::string name) {
+        if (name.empty()) return;
+        sendLogin(name);
+        LoginInputField->setText("");
+    });
+}
+
+void FriendListJoinServer::sendLogin(const std::string& name) {
+    if (_hasChosenAvatar && name == LoginPlaceholder->text) return;
+    _hasChosenAvatar ? object().hide() : NotChosenText->show();
+    FriendListGUI::Instance->Avatar = Avatars;
+}
+
+void FriendListJoinServer::PickAvatar(int avatar) {
+    Image& slot = *FriendListGUI::Instance->AvatarSlot;
+    slot.picture = Avatars.at(avatar);
+    slot.color = kWhite;
+    _hasChosenAvatar = true;
+    NotChosenText->hide();
+}
+
+void LBFriendPrefab::setPlayerData(const std::string& name, int number) {
+    playerName->text = name;
+    playerStatTxt->text = std::to_string(number);
+    showRandomPicture(*pic, profilePics);
+}
+
+} // namespace ib

@@ -1,0 +1,121 @@
+#include "scenes/online/online_pages.h"
+
+#include "accounts/backend_connection.h"
+#include "art/robots.h"
+#include "online/friends.h"
+#include "platform/device/links.h"
+#include "scenes/arena/arena_parts.h"
+#include "scenes/live_text.h"
+#include "services/toast.h"
+#include "shell/robot_slot.h"
+
+namespace ib {
+namespace {
+
+constexpr float kInnerWidth = kLobbyWidth - 40;
+constexpr Vec2 kRowSize{kInnerWidth - 8, 72};
+constexpr Vec2 kRowCell{kInnerWidth, 80};
+constexpr std::array<int, FriendListGUI::kAvatarCount> kAvatarRobots{0, 4, 9, 11};
+
+PicturePtr avatarPicture(std::size_t avatar) {
+    return art::robotPortrait(slotOf(kAvatarRobots.at(avatar), 1));
+}
+
+FriendDetails& addFriendRow(Object& row) {
+    auto& details = row.add<FriendDetails>();
+    kit::panel(row, "Plate", {.size = kRowSize, .surface = kit::Surface::Inset});
+    details.myPic = kit::framedPicture(row, "Picture", nullptr, {{-234, 0}, {56, 56}});
+    for (std::size_t avatar = 0; avatar < kAvatarRobots.size(); ++avatar) {
+        details.profilePics.push_back(avatarPicture(avatar));
+    }
+    details.NameTxt = kit::text(row, "NameTxt", "",
+                                {.at = {-194, 13}, .size = {232, 0}, .style = theme::Strong, .align = Align::Left});
+    details.statusImg = kit::disc(row, "Status", {-188, -15}, 12, kWhite);
+    details.StatTxt = kit::text(row, "StatTxt", "",
+                                {.at = {-174, -15}, .size = {200, 0}, .style = theme::Caption, .align = Align::Left});
+    details.ButJoin = kit::button(row, "join", {.at = {124, 0}, .size = {152, 56}, .look = kit::Positive},
+                                  withClick(HANDLER(details, JoinFriend)));
+    return details;
+}
+
+void copyOwnId() {
+    if (Links::current().copy) Links::current().copy(playfab_obj::PlayFabId);
+    showToast("copied to the clipboard");
+}
+
+void addOwnPlate(Object& box, FriendListGUI& list) {
+    constexpr Vec2 kAvatarSize{64, 64};
+    list.AvatarSlot = kit::framedPicture(box, "AvatarSlot", avatarPicture(0), {{-244, 204}, kAvatarSize}, theme::Cyan);
+    kit::tappable(*list.AvatarSlot->object().parent(), kAvatarSize, withClick(HANDLER(list, AvatarMenuToggle)));
+    list.PlayerNameTop = kit::text(box, "PlayerNameTop", "",
+                                   {.at = {-200, 218}, .size = {176, 0}, .style = theme::Strong, .align = Align::Left});
+    list.ViewPanelFriendCount = kit::text(
+        box, "ViewPanelFriendCount", "",
+        {.at = {-200, 190}, .size = {176, 0}, .style = theme::Caption, .align = Align::Left, .color = theme::Green});
+
+    Object& own = kit::group(box, "Own id");
+    kit::label(own, "your id", {.at = {208, 218}, .size = {224, 0}, .style = theme::Caption, .align = Align::Right});
+    live(kit::text(own, "PlayerId", "",
+                   {.at = {208, 192}, .size = {224, 0}, .style = theme::Strong, .align = Align::Right, .color = theme::Cyan}),
+         [] { return playfab_obj::PlayFabId; });
+    kit::iconButton(own, "copy", {.at = {248, 204}, .size = 56}, withClick({"copyOwnId", copyOwnId}));
+    box.add<WhileShown>([&own] { own.setShown(!playfab_obj::PlayFabId.empty()); });
+}
+
+void addAvatarMenu(Object& box, FriendListGUI& list) {
+    constexpr Vec2 kSize{64, 64};
+    Object& menu = kit::panel(box, "AvatarMenu", {.at = {-120, 124}, .size = {312, 88}, .accent = theme::Cyan}).object();
+    menu.add<Control>().size = {312, 88};
+    for (int avatar = 0; avatar < std::ssize(kAvatarRobots); ++avatar) {
+        list.Avatar.at(avatar) = avatarPicture(avatar);
+        Image& face = kit::framedPicture(menu, "Avatar", list.Avatar[avatar], {{72 * float(avatar) - 108, 0}, kSize});
+        kit::tappable(*face.object().parent(), kSize, withClick(HANDLER_WITH(list, AvatarSelect, avatar)));
+    }
+    list.AvatarMenu = menu;
+}
+
+} // namespace
+
+Object& addFriendsList(Object& lobby, Text& count) {
+    Object& root = kit::group(lobby, "FriendList");
+    auto& list = root.add<FriendListGUI>();
+    list.FriendCount = count;
+    Object& box = kit::panel(root, "GUIBox", {.at = {0, -68}, .size = {kLobbyWidth, 520}, .accent = theme::Cyan}).object();
+    kit::slideIn(box, {120, 0});
+    list.GUIBox = box;
+
+    addOwnPlate(box, list);
+    list.FriendInputField = kit::field(box, "FriendInputField", "a friend's id",
+                                       {.at = {-84, 128}, .size = {384, 56}, .icon = "add_friend", .limit = 32});
+    kit::button(box, "add", {.at = {198, 128}, .size = {156, 56}, .look = kit::Primary},
+                withClick(HANDLER(list, AddNewFriend)));
+    kit::divider(box, {0, 84}, kInnerWidth);
+
+    Object& empty = kit::group(box, "No friends", {0, -80});
+    kit::icon(empty, "friends", {0, 56}, 88, theme::Line);
+    kit::label(empty, "friends explained", {.at = {0, -48}, .size = {480, 96}, .color = theme::Muted});
+    list.ListBox = kit::scrollList(box, "Friends", {{0, -84}, {kInnerWidth, 320}}, kRowCell).content;
+    box.add<WhileShown>([&empty, &list] { empty.setShown(list.ListBox->children().empty()); });
+    list.FriendPlate = [](Object& row) {
+        FriendDetails& details = addFriendRow(row);
+        kit::iconButton(row, "trash", {.at = {236, 0}, .size = 56}, withClick(HANDLER(details, RemoveFriend)));
+    };
+    addAvatarMenu(box, list);
+    return root;
+}
+
+void addSocialFriendsPopup(Object& canvas) {
+    Object& root = kit::group(canvas, "friendsList");
+    auto& popup = root.add<friendsList>();
+    Object& frame = kit::popup(root, "Socialfriends", "friends", {.size = {640, 560}});
+    kit::closeButton(frame, withClick(HANDLER(popup, hidePage)));
+    popup.popUpBG = frame;
+    popup.content = kit::scrollList(frame, "Friends", {{0, 16}, {kInnerWidth, 352}}, kRowCell).content;
+    popup.friendRow = [](Object& row) {
+        addFriendRow(row);
+        kit::checkBox(row, "Invited", {236, 0});
+    };
+    kit::button(frame, "invite", {.at = {0, -220}, .look = kit::Primary}, withClick(HANDLER(popup, inviteClick)));
+}
+
+} // namespace ib

@@ -1,0 +1,31 @@
+#include "scenes/online/online_pages.h"
+
+#include "match/result_screen.h"
+#include "match/versus_page.h"
+#include "scenes/arena/arena_parts.h"
+#include "scenes/live_text.h"
+
+namespace ib {
+
+void addRematch(Object& screen, Checklevelstatus& result) {
+    const kit::PriceButton offer = kit::priceButton(
+        *result.Failset, "rematch",
+        {.at = {0, 208}, .size = {392, 60}, .look = kit::Positive, .icon = "coin", .name = "rematchBtn"},
+        withClick(HANDLER(result, reMatch)));
+    live(offer.price, [] { return std::to_string(Versuspage::mee->_Assigncostofmatch); });
+    offer.button.object().hide();
+    result.rematchBtn = offer.button;
+
+    Object& waiting = kit::popup(screen, "RematchWaiting", "rematch", {.size = {640, 320}, .accent = theme::Green});
+    kit::spinner(waiting, {0, 16}, 72);
+    result.Waitingtext = kit::text(waiting, "Waitingtext", "", {.at = {0, -80}, .size = {576, 0}, .style = theme::Heading});
+    waiting.hide();
+    result.RematchWaiting = waiting;
+
+    Object& question = addQuestion(screen, "RematchPopUp", "rematch", "rematch offered", "versus", theme::Green);
+    kit::button(question, "no", answer(-1, kit::Secondary), withClick(HANDLER(result, noClick)));
+    kit::button(question, "yes", answer(1, kit::Primary), withClick(HANDLER(result, yesClick)));
+    result.RematchPopUp = question;
+}
+
+} // namespace ib
