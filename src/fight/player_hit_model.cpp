@@ -49,7 +49,6 @@ void Playerhitcontroller::checkHealthDelay() {
     const bool standing = !_playermovement->Isspecialmove;
     if (!isRoundOver()) return Checkhealth(0, standing, 0);
     showHealth();
-    if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = true;
     // Both struck their last blow at once.
     if (Health <= 0 && standing && !Leveltarget::Obj->isRoundCounted() && !std::exchange(Isdead, true)) fall();
 }

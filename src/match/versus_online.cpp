@@ -148,7 +148,7 @@ void Versuspage::Checkingotherplayerwithdelay() {
     Loadingsetup->hide();
     Versussetup->show();
     restartTimer("Gotoingame", kCountdownFrom, &Versuspage::Gotoingame);
-    startCountdown();
+    enableFightBtn();
     ShowAIplayerdeatailsnow();
 }
 
@@ -179,10 +179,10 @@ void Versuspage::GotoInGameOtherPlayer() {
     Stopcheckingothreplayer();
     showLoading();
     restartTimer("Startgame", 2, &Versuspage::Startgame);
-    startCountdown();
+    enableFightBtn();
 }
 
-void Versuspage::startCountdown() {
+void Versuspage::enableFightBtn() {
     fightBtn->hide();
     _Matchstartset->show();
     stopRoutines();
@@ -206,7 +206,7 @@ Routine Versuspage::Reducecount() {
 void Versuspage::RematchStart() {
     countToGold(object(), *_Cashtext, 2, 1);
     restartTimer("Startgame", kSecondsUntilRematch, &Versuspage::Startgame);
-    startCountdown();
+    enableFightBtn();
     ShowAIplayerdeatailsnow();
 }
 

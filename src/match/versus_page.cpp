@@ -65,7 +65,6 @@ void Versuspage::created() {
         setUpOnline();
     } else {
         hideLoaderLabel();
-        if (gameScreenObj) gameScreenObj->destroy();
     }
     Showupgradenow = isStartedGameInConnectionFail = false;
 }

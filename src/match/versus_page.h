@@ -46,10 +46,11 @@ public:
     int _Assignedreward = 0;
     int _Assigncostofmatch = 0;
 
+    // Only an arena that is opened for online play has these.
     Ref<Object> multiPlayerType; ///< The tables and their tabs.
     Ref<Object> Waitingset, waitingSetHomeBtn, _Matchstartset, friendsList;
-    Ref<Object> gameScreenObj; ///< The coordinator's; hidden until an online page wakes it.
-    ObjectRefs opponentLooks;  ///< What gives the opponent away; online, hidden until there is one.
+    Ref<Object> gameScreenObj; ///< The coordinator's; hidden until the page wakes it.
+    ObjectRefs opponentLooks;  ///< What gives the opponent away; hidden until there is one.
     std::vector<Ref<Text>> _Allmultiplayerrewardtexts, _Allmultiplayercosts;
     Ref<Text> _Matchstartcounttext, roomName, _Cashtext;
 
@@ -86,12 +87,14 @@ public:
     void awaitGoInGame();
     void CheckAIplayercharacter(int indexvalueofAI);
     void ShowAIplayerdeatailsnow();
-    void startCountdown();
+    /// Shows the prize, and the countdown in place of the fight button.
+    void enableFightBtn();
     void goToInGameWithDelay();
     /// Counts once only.
     void GotoInGameOtherPlayer();
     void RematchStart();
     void homeBtnClick();
+    void destroyGameObj() { gameScreenObj->destroy(); }
     /// From here on the fight is an offline one, on the table's terms.
     static void useFallbackOpponent();
 

@@ -103,7 +103,7 @@ void GameScreen::createPlayer(int seat, int actor, const std::string& name, int 
 void GameScreen::firstTimeGame() {
     Versuspage& page = *Versuspage::mee;
     page.Stopcheckingothreplayer();
-    page.startCountdown();
+    page.enableFightBtn();
     if (!isMasterClient()) return;
     page.startTimer("goToInGameWithDelay", kSecondsUntilGoInGame, &Versuspage::goToInGameWithDelay);
 }

@@ -7,6 +7,7 @@
 #include "scenes/developer_scene.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/online/online_pages.h"
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
 #include "shell/scene_loader.h"
@@ -31,6 +32,7 @@ void defineScenes() {
     define(Scenenames::Title, titleScene());
     define(Scenenames::NameEntry, nameEntryScene());
     for (int arena = 0; arena < kArenaCount; ++arena) define(Scenenames::arena(arena + 1), arenaScene(arena));
+    for (const char* name : {Scenenames::OnlineArena, Scenenames::FriendArena}) define(name, onlineArenaScene());
     define(Scenenames::Menupage, menuScene());
     define(Scenenames::Levelselection, mapScene());
     define(kDeveloperScene, developerScene());

@@ -23,10 +23,12 @@ using testing::ElementsAre;
 
 struct RecordingLink : FightLink {
     std::vector<FightAction> sent;
+    bool isMaster = true;
 
     void sendPlayerActions(const FightAction& action) override { sent.push_back(action); }
     void sendFatalButtonEnableEvent(bool) override {}
-    bool isMasterClient() const override { return true; }
+    bool isMasterClient() const override { return isMaster; }
+    bool hasOpponent() const override { return true; }
 };
 
 template <class Controller, class Hits>
@@ -308,6 +310,47 @@ TEST_F(OnlineFight, RecordsOfOnePumpAreAllReplayedInOrder) {
     EXPECT_EQ(own().Health, 475);
     EXPECT_EQ(opponent->model().position().x, 2.5f);
     EXPECT_EQ(player->model().position().x, -1.5f);
+}
+
+struct DoubleKnockOut : OnlineFight, testing::WithParamInterface<std::tuple<bool, float>> {};
+
+TEST_P(DoubleKnockOut, GoesToTheMasterClient) {
+    const auto [isMaster, secondsUntilHeard] = GetParam();
+    link.isMaster = isMaster;
+    other().Health = 1;
+    strike(*player, 1);
+    EXPECT_EQ(link.sent.back().fromAction, FightAction::kRoundOver);
+    wait(secondsUntilHeard);
+    EXPECT_EQ(wins(), std::pair(0, 0));
+
+    opponent->receive({.health = "-5"});
+    opponent->receive({.fromAction = FightAction::kRoundOver});
+    wait(3);
+    EXPECT_EQ(wins(), isMaster ? std::pair(1, 0) : std::pair(0, 1));
+    EXPECT_FALSE((isMaster ? own() : other()).Isdead);
+}
+INSTANTIATE_TEST_SUITE_P(OnlineFight, DoubleKnockOut, testing::Combine(testing::Bool(), testing::Values(0.f, 6.f)));
+
+TEST_F(OnlineFight, ARecordCountsOnlyInItsOwnRound) {
+    opponent->receive({.health = "0"});
+    opponent->receive({.fromAction = FightAction::kRoundOver});
+    opponent->receive({.health = "450"});
+    wait(4);
+    EXPECT_EQ(wins(), std::pair(0, 1));
+    wait(5);
+    EXPECT_EQ(own().Health, 450);
+
+    // The other device is given up on, and then heard from after all.
+    endIntro();
+    standApart(1.5f);
+    other().Health = 1;
+    strike(*player, 1);
+    wait(19);
+    ASSERT_EQ(wins(), std::pair(1, 1));
+    opponent->receive({.health = "25"});
+    opponent->receive({.fromAction = FightAction::kRoundOver});
+    wait(1);
+    EXPECT_EQ(own().Health, 500);
 }
 
 TEST_F(OnlineFight, NonsenseFromThePeerIsIgnored) {

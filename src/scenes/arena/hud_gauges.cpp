@@ -134,7 +134,7 @@ Gauges addCorner(Object& top, const Corner& corner, const int& wins) {
         .portrait =
             &kit::framedPicture(side, "Portrait", nullptr, {{corner.sign * kPortraitX, -60}, {88, 88}}, corner.color),
         .flag = &addFlag(side, {corner.sign * (kOuterX - 8), kNameY}, 20),
-        .name = &kit::text(side, "Name", "",
+        .name = &kit::text(side, corner.sign < 0 ? "playerName" : "opponentName", "",
                            {.at = {corner.sign * (kOuterX - 32), kNameY},
                             .size = {300, 0},
                             .style = theme::Overlay,

@@ -4,6 +4,7 @@
 #include "match/result_popups.h"
 #include "match/result_screen.h"
 #include "scenes/arena/arena_parts.h"
+#include "scenes/online/online_pages.h"
 
 namespace ib {
 
@@ -239,6 +240,7 @@ void addResultScreen(Object& parent, UIcontrol& hud, Object& fightView) {
     addVerdicts(screen, hud, result);
     addStatistics(screen, result);
     addHeading(screen, result);
+    addRematch(screen, result);
     addShareOffer(parent, hud, result);
     addRateOffer(parent, hud, result);
     hideAll({screen, hud.Checklevelcanvas});

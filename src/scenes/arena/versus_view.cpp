@@ -11,6 +11,7 @@
 #include "scenes/camera_fit.h"
 #include "scenes/energy_view.h"
 #include "scenes/live_text.h"
+#include "scenes/online/online_pages.h"
 #include "scenes/robot_display.h"
 #include "scenes/shell_parts.h"
 #include "shell/wallet.h"
@@ -49,7 +50,7 @@ void addHeader(Object& canvas, Versuspage& page, int arena, Object& popups) {
     kit::iconButton(left, "back", {.at = {64, -56}}, HANDLER(page, Gotogameselection));
     const kit::TextOptions title{.at = {116, -44}, .size = {400, 0}, .style = theme::Title, .align = Align::Left};
     const char* contest = Dailychallengepage::Isdailychallenge ? "daily challenge" : "championship";
-    page._championtitle = kit::label(left, contest, title).object();
+    page._championtitle = kit::label(left, storeManager::isMultiPlayer ? "multiplayer" : contest, title).object();
     page._levelnumberset = kit::group(left, "Levelnumberset");
     page._Levelnumbertxt = kit::text(*page._levelnumberset, "Levelnumber", "", title);
     kit::label(left, arenaName(arena),
@@ -61,7 +62,10 @@ void addHeader(Object& canvas, Versuspage& page, int arena, Object& popups) {
                 .fontSize = 20});
 
     Object& right = kit::anchor(canvas, kit::TopRight);
-    live(kit::chip(right, "Cashtext", "coin", {-116, -56}), [] { return std::to_string(storeManager::getGold()); });
+    page._Cashtext = kit::chip(right, "Cashtext", "coin", {-116, -56});
+    // Online play takes no energy, and counts its gold down itself.
+    if (storeManager::isMultiPlayer) return;
+    live(*page._Cashtext, [] { return std::to_string(storeManager::getGold()); });
     addEnergyPanel(right, {-216 - kEnergyPanelSize.x / 2, -56}, popups);
 }
 
@@ -206,6 +210,8 @@ Versuspage& buildVersusPage(Leveltarget& match, Object& inGame, int arena) {
     addButtons(bottom, page);
     page.Upgradeset = buildBoosterPage(popups, page);
     page.Exitset = addLeaveQuestion(popups, page);
+    page.opponentLooks = {page._Enablecharacters->object(), page.AIplayernametext->object().parent(), page.Rewardset};
+    if (storeManager::isMultiPlayer) addOnlineLobby(page, canvas, popups);
     page.Loadingsetup = addLoadingSet("Loadingsetup");
     return page;
 }

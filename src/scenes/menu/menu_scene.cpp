@@ -7,6 +7,7 @@
 #include "scenes/guides.h"
 #include "scenes/modes/mode_pages.h"
 #include "scenes/more_games.h"
+#include "scenes/online/online_pages.h"
 #include "scenes/shell_parts.h"
 #include "shell/robot_slot.h"
 
@@ -25,6 +26,7 @@ void buildMenuScene() {
     addMainPage(scene);
     UpgradePage& garage = addGaragePage(scene);
     addOptionsPage(scene);
+    addOnlinePage(scene);
     addMenuPopups(scene);
     addAccountPages(scene);
     scene.menu._Loadingset = addLoadingSet();

@@ -86,7 +86,7 @@ Text& addTabs(Object& lobby, multiPlayerType& tabs) {
     friends.chosen.show();
     tabs.selectedTab->localScale.x = -1;
 
-    Image& badge = kit::block(lobby, "Friendsbadge", {{kLobbyWidth / 2 - 64, kTabsY + 28}, {120, 24}}, theme::Green);
+    Image& badge = kit::block(lobby, "Friendsbadge", {{kLobbyWidth / 2 - 64, kTabsY + 26}, {120, 22}}, theme::Green);
     badge.slant = theme::Slant;
     return kit::text(badge.object(), "FriendCount", "",
                      {.size = {112, 0}, .style = theme::Caption, .color = theme::Night});
@@ -120,7 +120,7 @@ void addTables(Object& canvas, Versuspage& page) {
 
     list._Ignoreobj = kit::group(lobby, "Ignoreobj");
     list._Ignoreobj->add<Control>().size = {kLobbyWidth, 560};
-    kit::spinner(*list._Ignoreobj, {-kLobbyWidth / 2 - 44, kTabsY}, 48);
+    kit::spinner(*list._Ignoreobj, {40 - kLobbyWidth / 2, kTabsY}, 36);
     page.multiPlayerType = lobby;
 }
 
@@ -154,6 +154,7 @@ void addWaitingSet(Object& canvas, Versuspage& page) {
     ObjectRefs plates;
     for (const OnlineTable& table : kOnlineTables) {
         plates.push_back(addTablePlate(panel, table, {{0, -164}, {432, 88}}).object().parent());
+        addFeeCaption(*plates.back(), table, 432);
     }
     panel.add<WhileShown>([plates, &page] { showOnly(plates, page._Multiplayerlevel - 1); });
 
@@ -198,6 +199,12 @@ Text& addTablePlate(Object& parent, const OnlineTable& table, kit::Box box) {
     return kit::text(
         plate, "Prize", std::to_string(table.prize),
         {.at = {left + 330, -11}, .size = {84, 0}, .style = theme::Number, .align = Align::Left, .color = theme::Amber});
+}
+
+void addFeeCaption(Object& plate, const OnlineTable& table, float width) {
+    live(kit::text(plate, "Fee", "",
+                   {.at = {92 - width / 2, -20}, .size = {184, 0}, .style = theme::Caption, .align = Align::Left}),
+         [fee = table.fee] { return fmt::format("{} {}", localised("entry fee"), fee); });
 }
 
 void addOnlineLobby(Versuspage& page, Object& canvas, Object& popups) {

@@ -7,7 +7,6 @@
 #include "platform/storage/preferences.h"
 #include "scenes/live_text.h"
 #include "scenes/menu/menu_scene.h"
-#include "shell/localisation.h"
 #include "shell/wallet.h"
 
 namespace ib {
@@ -37,8 +36,7 @@ void addTableTerms(Object& page) {
     for (const OnlineTable& table : kOnlineTables) {
         Object& plate = *addTablePlate(page, table, {{284, y}, {464, 88}}).object().parent();
         kit::slideIn(plate, {120, 0});
-        live(kit::text(plate, "Fee", "", {.at = {-140, -20}, .size = {184, 0}, .style = theme::Caption, .align = Align::Left}),
-             [fee = table.fee] { return fmt::format("{} {}", localised("entry fee"), fee); });
+        addFeeCaption(plate, table, 464);
         y -= 104;
     }
 }

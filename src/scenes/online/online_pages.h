@@ -34,6 +34,8 @@ inline constexpr float kLobbyWidth = 592;
 void addOnlineLobby(Versuspage& page, Object& canvas, Object& popups);
 /// A table's plate, with its badge, its name and its prize, which it returns.
 Text& addTablePlate(Object& parent, const OnlineTable& table, kit::Box box);
+/// Under the name, for a plate that has no fee button.
+void addFeeCaption(Object& plate, const OnlineTable& table, float width);
 /// A loading screen that leads on to a random arena, opened for online play.
 SceneDefinition onlineArenaScene();
 

@@ -1,0 +1,270 @@
+// Two games, each in a process of its own, play each other by touch through the real server.
+#include "support/driven_game.h"
+#include "support/lossy_relay.h"
+#include "support/server_process.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ib::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = DrivenGame::Json;
+using Condition = std::function<bool()>;
+
+constexpr int kFirstGold = 1000;
+// Of table 2.
+constexpr int kFee = 200;
+constexpr int kPrize = 400;
+
+struct Player : DrivenGame {
+    enum Tactic { Stand, WalkIn, Attack };
+
+    Player(const std::string& server, const std::string& name, int robotSlot, int roomPort)
+        : DrivenGame(server, robotSlot,
+                     {{"UserName", name},
+                      {"selectedCountry", ""},
+                      {"Showtutorial", "true"},
+                      {"Showcharhelp", "true"},
+                      {"Levelsunlocked", 4},
+                      {"Multiplayerbuttonstatus", "true"},
+                      {"BikeDay", 8},
+                      {"QZcoins", "2027-01-04T09:00:00"},
+                      {"Selectedcharacterbyuser", robotSlot},
+                      {"ROBOGOLD", kFirstGold}},
+                     {{"roomPort", roomPort}}) {}
+
+    Tactic tactic = Stand;
+    int moves = 0;
+
+    int gold() { return stored("ROBOGOLD"); }
+    Json fight(const char* field) { return ask("fight").at(field); }
+    bool isFighting() const { return canTap("Heavy"); }
+    bool hasResult() const { return !textOf("Leveltext").empty(); }
+    bool hasWon() const { return textOf("Leveltext") == "YOU WON!"; }
+
+    /// A finger is down for one turn, and up for the next.
+    void move() {
+        release();
+        if (press("closeAd") || tactic == Stand || !isFighting() || ++moves % 2 == 0) return;
+        const Json now = ask("fight");
+        if (now["x"][1].get<float>() - now["x"][0].get<float>() > now["reach"].get<float>() + 0.1f) {
+            press("Right");
+        } else if (tactic == Attack && !press("Powerpunch") && !press("Specialmove")) {
+            press(moves % 4 == 1 ? "Heavy" : "Light");
+        }
+    }
+};
+
+/// The games take turns of a quarter of a second. Between turns they wait for the network, not for the clock, so a
+/// slow machine changes nothing.
+class TwoPlayers : public testing::Test {
+protected:
+    static constexpr float kTurn = 0.25f;
+    /// Keeps a game below the rate at which the server takes it for a flood.
+    static constexpr auto kShortestTurn = 15ms;
+
+    ServerProcess server;
+    std::optional<Player> ann, bob;
+    /// 0 is never.
+    int turnsBetweenSyncs = 2;
+
+    /// Ann's robot has 100 health and Bob's 600.
+    void openTables(int annsPort = 0, int bobsPort = 0) {
+        ann.emplace(server.url(), "Annabelle-Lee", 0, annsPort);
+        bob.emplace(server.url(), "Bobby", 5, bobsPort);
+        for (Player* player : players()) player->send("until Multiplayerclick");
+        for (Player* player : players()) player->receive();
+        run(1);
+        for (Player* player : players()) player->ask("tap Multiplayerclick");
+        until([&] { return ann->canTap("Hidelist(1)") && bob->canTap("Hidelist(1)"); }, "the tables");
+        run(1);
+    }
+    /// Ann's is the room, so she is its master client.
+    void openRoom(int table) {
+        ann->ask(fmt::format("tap Hidelist({})", table));
+        until([&] { return !ann->textOf("roomName").empty(); }, "Ann's room");
+        run(0.5f);
+    }
+    void pair() {
+        openRoom(2);
+        bob->ask("tap Hidelist(2)");
+        awaitFight();
+    }
+    void awaitFight() {
+        until([&] { return ann->isFighting() && bob->isFighting(); }, "the fight");
+    }
+    void expectEachOther() {
+        EXPECT_EQ(ann->textOf("opponentName"), "Bobby");
+        EXPECT_EQ(bob->textOf("opponentName"), "Annabell");
+        EXPECT_EQ(ann->fight("health"), Json({100, 600}));
+        EXPECT_EQ(bob->fight("health"), Json({600, 100}));
+    }
+    /// Returns the winner.
+    Player& playMatch(Player::Tactic anns, Player::Tactic bobs) {
+        ann->tactic = anns;
+        bob->tactic = bobs;
+        until([&] { return ann->hasResult() && bob->hasResult(); }, "the result", 300);
+        ann->tactic = bob->tactic = Player::Stand;
+        run(2);
+        EXPECT_NE(ann->hasWon(), bob->hasWon());
+        const Json wins = ann->fight("wins");
+        EXPECT_EQ(bob->fight("wins"), Json({wins[1], wins[0]}));
+        return ann->hasWon() ? *ann : *bob;
+    }
+    void tap(Player& player, const std::string& control) {
+        until([&] { return player.canTap(control); }, control);
+        run(1); // It may still be sliding in.
+        player.ask("tap " + control);
+    }
+    void expectWayHome(Player& player) {
+        tap(player, "GotoHome");
+        until([&] { return player.canTap("Multiplayerclick"); }, "the menu");
+    }
+
+    void run(float seconds) {
+        for (; seconds > 0; seconds -= kTurn) turn();
+    }
+    void until(const Condition& condition, std::string_view what, float seconds = 60) {
+        for (; !condition(); seconds -= kTurn) {
+            if (seconds <= 0) throw std::runtime_error(fmt::format("waited in vain for {}; {}", what, describe()));
+            turn();
+        }
+    }
+
+private:
+    std::vector<Player*> players() {
+        std::vector<Player*> running{&*ann, &*bob};
+        std::erase_if(running, [](const Player* player) { return !player->isRunning(); });
+        return running;
+    }
+    std::string describe() {
+        std::string views;
+        for (Player* player : players()) views += "\n" + player->describe();
+        return views;
+    }
+    void both(const std::string& command) {
+        for (Player* player : players()) player->send(command);
+        for (Player* player : players()) player->receive();
+    }
+    void turn() {
+        const auto start = std::chrono::steady_clock::now();
+        both(fmt::format("wait {}", kTurn));
+        if (turnsBetweenSyncs > 0 && ++turns_ % turnsBetweenSyncs == 0) both("sync");
+        for (Player* player : players()) {
+            player->look();
+            player->move();
+        }
+        std::this_thread::sleep_until(start + kShortestTurn);
+    }
+
+    int turns_ = 0;
+};
+
+TEST_F(TwoPlayers, FightAMatchAndARematchWithOppositeVerdictsAndTheRightGold) {
+    openTables();
+    pair();
+    expectEachOther();
+    EXPECT_EQ(&playMatch(Player::Attack, Player::Attack), &*bob);
+    EXPECT_EQ(ann->gold(), kFirstGold - kFee);
+    EXPECT_EQ(bob->gold(), kFirstGold - kFee + kPrize);
+    EXPECT_FALSE(bob->canTap("reMatch"));
+
+    tap(*ann, "reMatch");
+    tap(*bob, "yesClick");
+    awaitFight();
+    expectEachOther();
+    EXPECT_EQ(&playMatch(Player::WalkIn, Player::Attack), &*bob);
+    EXPECT_EQ(ann->gold(), kFirstGold - 2 * kFee);
+    EXPECT_EQ(bob->gold(), kFirstGold - kFee + 2 * kPrize);
+
+    // Denied, Ann gets the fallback opponent for her fee, and its blows hurt.
+    tap(*ann, "reMatch");
+    tap(*bob, "noClick");
+    until([&] { return ann->textOf("Waitingtext") == "PLAYER DENIED YOUR REQUEST..."; }, "the denial");
+    expectWayHome(*bob);
+    until([&] { return ann->isFighting(); }, "the fallback opponent");
+    ann->tactic = Player::WalkIn;
+    until([&] { return ann->fight("health")[0] < 100; }, "a blow");
+    EXPECT_EQ(ann->gold(), kFirstGold - 3 * kFee);
+}
+
+TEST_F(TwoPlayers, AtDifferentTablesEachGetsTheFallbackOpponent) {
+    openTables();
+    openRoom(1);
+    bob->ask("tap Hidelist(3)");
+    awaitFight();
+    EXPECT_NE(ann->textOf("opponentName"), "Bobby");
+    EXPECT_THAT(ann->fight("health")[1].get<int>(), testing::AnyOf(200, 300));
+    EXPECT_THAT(bob->fight("health")[1].get<int>(), testing::AnyOf(600, 900));
+
+    ann->tactic = Player::WalkIn;
+    until([&] { return ann->hasResult(); }, "the result", 300);
+    EXPECT_EQ(ann->gold(), kFirstGold - 50);
+    expectWayHome(*ann);
+}
+
+TEST_F(TwoPlayers, AFriendIsJoinedInTheirRoomWhateverTheTable) {
+    openTables();
+    for (Player* player : {&*ann, &*bob}) player->ask("tap friendClick");
+    run(1);
+    bob->ask("tap FriendInputField");
+    bob->ask("text " + ann->textOf("PlayerId"));
+    bob->ask("key Return");
+    until([&] { return bob->textOf("NameTxt") == "Annabelle-Lee"; }, "Ann's plate");
+    EXPECT_EQ(bob->textOf("FriendCount"), "1 ONLINE");
+    EXPECT_FALSE(bob->canTap("JoinFriend"));
+
+    ann->ask("tap tablesClick");
+    run(1);
+    openRoom(3);
+    tap(*bob, "JoinFriend");
+    tap(*bob, "Hidelist(1)");
+    awaitFight();
+    expectEachOther();
+}
+
+TEST_F(TwoPlayers, TheMatchCanBeFinishedWhenThePeerIsKilled) {
+    openTables();
+    pair();
+    ann->kill();
+    bob->tactic = Player::Attack;
+    until([&] { return bob->hasResult(); }, "the result", 300);
+    EXPECT_EQ(bob->gold(), kFirstGold - kFee + kPrize);
+    expectWayHome(*bob);
+}
+
+TEST_F(TwoPlayers, TheMatchCanBeFinishedWhenTheServerIsKilled) {
+    openTables();
+    pair();
+    server.stop(SIGKILL);
+    turnsBetweenSyncs = 0;
+    bob->tactic = Player::Attack;
+    until([&] { return bob->hasResult(); }, "the result", 300);
+    expectWayHome(*bob);
+
+    // The next match is against the fallback opponent.
+    tap(*bob, "Multiplayerclick");
+    tap(*bob, "Hidelist(1)");
+    until([&] { return bob->isFighting(); }, "the fallback opponent");
+}
+
+TEST_F(TwoPlayers, AgreeOnTheResultOverABadLine) {
+    const LossyRelay annsLine(server.port(), 1), bobsLine(server.port(), 2);
+    turnsBetweenSyncs = 4;
+    openTables(annsLine.port(), bobsLine.port());
+    pair();
+    expectEachOther();
+
+    // At several times the clock's pace, records are seconds late.
+    turnsBetweenSyncs = 16;
+    Player& winner = playMatch(Player::Attack, Player::Attack);
+    EXPECT_EQ(winner.gold(), kFirstGold - kFee + kPrize);
+    EXPECT_EQ(ann->gold() + bob->gold(), 2 * (kFirstGold - kFee) + kPrize);
+    EXPECT_GT(annsLine.datagramsLost() + bobsLine.datagramsLost(), 0);
+}
+
+} // namespace
+} // namespace ib::test
