@@ -33,16 +33,17 @@ void Playermovement::Lightpunchnow() {
 }
 
 void Playermovement::attack(const AttackKind& kind, int number) {
-    if (!Isplayerattacking && !_playerhitcontroller->Ishurt) {
-        Stopwalknow();
-        Tutorial* tutorial = Leveltarget::Obj->_tutorial;
-        if (tutorial && tutorial->count == kind.tutorialStep) {
-            Playeranim->setInt(kind.parameter, kind.tutorialNumber);
-            tutorial->DisableImages(kind.tutorialHint);
-            return;
-        }
-        Playeranim->setInt(kind.parameter, number);
+    // A press that does nothing here is not sent either: its replay would stagger the other player, and two staggered
+    // players who keep pressing would hold each other so for ever.
+    if (Isplayerattacking || _playerhitcontroller->Ishurt) return;
+    Stopwalknow();
+    Tutorial* tutorial = Leveltarget::Obj->_tutorial;
+    if (tutorial && tutorial->count == kind.tutorialStep) {
+        Playeranim->setInt(kind.parameter, kind.tutorialNumber);
+        tutorial->DisableImages(kind.tutorialHint);
+        return;
     }
+    Playeranim->setInt(kind.parameter, number);
     SendmasterpositionsWithHit(kind.slot, number);
 }
 

@@ -121,9 +121,8 @@ void FriendListGUI::OnUpdatedFriendList() {
 void FriendListGUI::UpdateFriends(bool rebuild) {
     // An answer may still name a friend who has been removed since it was asked for.
     std::vector<FriendInfo> entries = TGameClient::mee->friendList;
-    std::erase_if(entries, [](const FriendInfo& entry) {
-        return entry.Name == kEmptyEntry || !holds(Friends, entry.Name);
-    });
+    std::erase_if(entries,
+                  [](const FriendInfo& entry) { return entry.Name == kEmptyEntry || !holds(Friends, entry.Name); });
 
     if (rebuild || entries.size() != _storedFriends.size()) {
         ClearStore();

@@ -15,7 +15,8 @@ public:
     ScriptedPeer(const ServerProcess& server, const std::string& name) {
         const HttpClient http = server.client();
         const auto login =
-            http.call(wire::kLogin, {{"titleId", "1B07"}, {"customId", name + "-secret"}, {"createAccount", true}}).json();
+            http.call(wire::kLogin, {{"titleId", "1B07"}, {"customId", name + "-secret"}, {"createAccount", true}})
+                .json();
         id = login.at("playerId");
         http.call(wire::kDisplayName, {{"displayName", name}}, login.at("token"));
         const auto ticket = http.call(wire::kRoomToken, {{"appId", "ironbout"}}, login.at("token")).json();

@@ -70,7 +70,8 @@ void LossyRelay::run(const std::stop_token& stop, int serverPort, int seed) {
             continue;
         }
         const std::chrono::milliseconds jitter(random.integer(-kJitterMilliseconds, kJitterMilliseconds + 1));
-        underWay.emplace(Clock::now() + kDelay + jitter, Datagram{fromServer ? client : server, std::string(buffer, length)});
+        underWay.emplace(Clock::now() + kDelay + jitter,
+                         Datagram{fromServer ? client : server, std::string(buffer, length)});
     }
 }
 

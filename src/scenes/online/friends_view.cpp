@@ -55,8 +55,9 @@ void addOwnPlate(Object& box, FriendListGUI& list) {
 
     Object& own = kit::group(box, "Own id");
     kit::label(own, "your id", {.at = {208, 218}, .size = {224, 0}, .style = theme::Caption, .align = Align::Right});
-    live(kit::text(own, "PlayerId", "",
-                   {.at = {208, 192}, .size = {224, 0}, .style = theme::Strong, .align = Align::Right, .color = theme::Cyan}),
+    live(kit::text(
+             own, "PlayerId", "",
+             {.at = {208, 192}, .size = {224, 0}, .style = theme::Strong, .align = Align::Right, .color = theme::Cyan}),
          [] { return playfab_obj::PlayFabId; });
     kit::iconButton(own, "copy", {.at = {248, 204}, .size = 56}, withClick({"copyOwnId", copyOwnId}));
     box.add<WhileShown>([&own] { own.setShown(!playfab_obj::PlayFabId.empty()); });
@@ -64,7 +65,8 @@ void addOwnPlate(Object& box, FriendListGUI& list) {
 
 void addAvatarMenu(Object& box, FriendListGUI& list) {
     constexpr Vec2 kSize{64, 64};
-    Object& menu = kit::panel(box, "AvatarMenu", {.at = {-120, 124}, .size = {312, 88}, .accent = theme::Cyan}).object();
+    Object& menu =
+        kit::panel(box, "AvatarMenu", {.at = {-120, 124}, .size = {312, 88}, .accent = theme::Cyan}).object();
     menu.add<Control>().size = {312, 88};
     for (int avatar = 0; avatar < std::ssize(kAvatarRobots); ++avatar) {
         list.Avatar.at(avatar) = avatarPicture(avatar);
@@ -80,7 +82,8 @@ Object& addFriendsList(Object& lobby, Text& count) {
     Object& root = kit::group(lobby, "FriendList");
     auto& list = root.add<FriendListGUI>();
     list.FriendCount = count;
-    Object& box = kit::panel(root, "GUIBox", {.at = {0, -68}, .size = {kLobbyWidth, 520}, .accent = theme::Cyan}).object();
+    Object& box =
+        kit::panel(root, "GUIBox", {.at = {0, -68}, .size = {kLobbyWidth, 520}, .accent = theme::Cyan}).object();
     kit::slideIn(box, {120, 0});
     list.GUIBox = box;
 

@@ -41,8 +41,9 @@ void addTableRow(Multiplayerlist& list, Versuspage& page, std::size_t index) {
     Object& plate = *prize.object().parent();
     kit::slideIn(plate, {120, 0}, 0.05f * float(index));
     kit::icon(plate, "friends", {-192, -20}, 22, theme::Muted);
-    list._Allplayersonlinetexts.push_back(kit::text(
-        plate, "Playersonline", "", {.at = {-174, -20}, .size = {64, 0}, .style = theme::Caption, .align = Align::Left}));
+    list._Allplayersonlinetexts.push_back(
+        kit::text(plate, "Playersonline", "",
+                  {.at = {-174, -20}, .size = {64, 0}, .style = theme::Caption, .align = Align::Left}));
 
     kit::label(plate, "entry fee", {.at = {kFeeX, 27}, .size = {152, 0}, .style = theme::Caption}).tracking = 0;
     // The whole plate is the button; this only looks like one.
@@ -65,7 +66,8 @@ void addTableHint(Object& list) {
     const auto hint = [] {
         const bool isWeak = GameScreen::Instance && GameScreen::Instance->isForceLoadGameInWeakCondition;
         if (isWeak) return localised("no connection: you will fight a stand-in");
-        return localised(FriendListGUI::JoiningFrndRoomID.empty() ? "pick a table" : "pick a table to join your friend");
+        return localised(FriendListGUI::JoiningFrndRoomID.empty() ? "pick a table"
+                                                                  : "pick a table to join your friend");
     };
     kit::banner(list, "Hintplate", {{0, -312}, {kLobbyWidth, 40}});
     live(kit::text(list, "Hint", "", {.at = {0, -312}, .size = {kLobbyWidth - 48, 0}, .style = theme::Overlay}), hint);
@@ -192,13 +194,17 @@ Text& addTablePlate(Object& parent, const OnlineTable& table, kit::Box box) {
     Object& plate = kit::panel(parent, table.name, {box.at, box.size, kit::Surface::Raised, table.color}).object();
     kit::glow(plate, {{left + 48, 0}, {150, 110}}, withAlpha(table.color, 0.45f));
     kit::picture(plate, "Badge", art::badgePicture(table.badge), {{left + 48, 0}, {76, 76}});
-    kit::label(plate, table.name,
-               {.at = {left + 92, 14}, .size = {184, 0}, .style = theme::Heading, .align = Align::Left, .fontSize = 26});
+    kit::label(
+        plate, table.name,
+        {.at = {left + 92, 14}, .size = {184, 0}, .style = theme::Heading, .align = Align::Left, .fontSize = 26});
     kit::label(plate, "prize", {.at = {left + 348, 27}, .size = {120, 0}, .style = theme::Caption}).tracking = 0;
     kit::icon(plate, "coins", {left + 306, -11}, 36);
-    return kit::text(
-        plate, "Prize", std::to_string(table.prize),
-        {.at = {left + 330, -11}, .size = {84, 0}, .style = theme::Number, .align = Align::Left, .color = theme::Amber});
+    return kit::text(plate, "Prize", std::to_string(table.prize),
+                     {.at = {left + 330, -11},
+                      .size = {84, 0},
+                      .style = theme::Number,
+                      .align = Align::Left,
+                      .color = theme::Amber});
 }
 
 void addFeeCaption(Object& plate, const OnlineTable& table, float width) {

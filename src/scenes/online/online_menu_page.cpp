@@ -20,7 +20,8 @@ void addFigure(Object& panel, const char* key, float x, const char* storedKey) {
 }
 
 void addIntroduction(Object& page, gameSelection& menu) {
-    Object& panel = kit::panel(page, "Introduction", {.at = {-252, -44}, .size = {528, 504}, .accent = theme::Cyan}).object();
+    Object& panel =
+        kit::panel(page, "Introduction", {.at = {-252, -44}, .size = {528, 504}, .accent = theme::Cyan}).object();
     kit::slideIn(panel, {-120, 0});
     kit::rays(panel, {0, 164}, 220, theme::Cyan);
     kit::icon(panel, "globe", {0, 164}, 112, theme::Cyan);

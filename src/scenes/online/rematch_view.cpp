@@ -18,7 +18,8 @@ void addRematch(Object& screen, Checklevelstatus& result) {
 
     Object& waiting = kit::popup(screen, "RematchWaiting", "rematch", {.size = {640, 320}, .accent = theme::Green});
     kit::spinner(waiting, {0, 16}, 72);
-    result.Waitingtext = kit::text(waiting, "Waitingtext", "", {.at = {0, -80}, .size = {576, 0}, .style = theme::Heading});
+    result.Waitingtext =
+        kit::text(waiting, "Waitingtext", "", {.at = {0, -80}, .size = {576, 0}, .style = theme::Heading});
     waiting.hide();
     result.RematchWaiting = waiting;
 
