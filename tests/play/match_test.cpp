@@ -344,6 +344,58 @@ TEST_F(MatchTest, RatingAfterAListedLevelLetsTheResultLeadOn) {
     waitForScene("Levelselection");
 }
 
+TEST_F(MatchTest, SharingAfterAListedLevelPaysAndClosingLeadsToTheMenu) {
+    openEvenLevel(10);
+    gameConfigs::mee->Shareamountinlevelcomplete = 50;
+    ASSERT_TRUE(beginFight().winMatch());
+    const int before = gold();
+    tapWhenReady("GotoHome");
+    tapWhenReady("Shareclicked");
+    EXPECT_EQ(gold(), before + 50);
+    tapWhenReady("Closebtnclicked");
+    waitForScene("gameSelection");
+}
+
+TEST_F(MatchTest, TheWaysOutThatHaveNoButtonLeadToTheirScenes) {
+    const std::pair<void (*)(), const char*> ways[]{
+        {[] { Checklevelstatus::Obj->Gohomebackclick(); }, "gameSelection"},
+        {[] { Checklevelstatus::Obj->Closebtnclicked(); }, "Levelselection"},
+        {[] {
+             Checklevelstatus::Obj->ChooseRoboclicked();
+             Checklevelstatus::Obj->Closebtnclicked();
+         },
+         "gameSelection"},
+        {[] { UIcontrol::Obj->Gotomenu(); }, "Levelselection"},
+    };
+    for (const auto& [leave, scene] : ways) {
+        openEvenLevel();
+        beginFight();
+        tap("Pausebtn");
+        tapWhenReady("Pausequitbtn");
+        waitFor("GotoHome");
+        leave();
+        waitForScene(scene);
+    }
+}
+
+TEST_F(MatchTest, TheDoubleHealthOfferHoldsTheFightUntilItIsAnswered) {
+    openEvenLevel(3);
+    beginFight();
+    UIcontrol::Obj->Showwatchvideopopupnow();
+    wait(1);
+    EXPECT_EQ(frameClock().timeScale, 0);
+    tap("Watchvideonobtn");
+    EXPECT_EQ(frameClock().timeScale, 1);
+
+    UIcontrol::Obj->Showwatchvideopopupnow();
+    const float before = playerHealth();
+    press(Key::Space);
+    wait(0.3f);
+    EXPECT_EQ(playerHealth(), 2 * before);
+    EXPECT_EQ(frameClock().timeScale, 1);
+    EXPECT_THAT(pages(), IsEmpty());
+}
+
 TEST_F(MatchTest, RandomTouchesAlwaysReachAResult) {
     openLevel(1);
     for (int number = 0; number < 8; ++number) {
