@@ -63,6 +63,9 @@ TEST_F(DriverTest, TheSameSeedAndInputGiveTheSameFight) {
         options.game.engine.dataFolder = fresh.path();
         options.game.engine.seed = seed;
         preset("Showtutorial", "true");
+        // All the daily coins are claimed, so their popup stays away.
+        preset("BikeDay", 8);
+        preset("QZcoins", "2027-01-04T09:00:00");
         start();
         for (const char* line : {"until titleScene", "scene gameSelection", "wait 2", "tap Campain_Click",
                                  "until Level1", "wait 2", "tap Level1", "wait 1", "tap GotoUpgrade",

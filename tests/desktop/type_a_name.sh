@@ -6,7 +6,7 @@ data=$2
 log=$data/window.log
 IRONBOUT_LOG=debug SDL_AUDIODRIVER=dummy timeout 120 "$1" --data-dir "$data" --size "$3" 2> "$log" &
 game=$!
-trap 'status=$?; [ $status = 0 ] || { kill $game; cat "$log"; }' EXIT
+trap 'status=$?; [ $status = 0 ] || { kill $game 2>/dev/null; tail -n 40 "$log"; }' EXIT
 
 # repeat_until TEXT COMMAND...: runs the command until the game has logged or stored that text.
 repeat_until() {
@@ -18,7 +18,12 @@ repeat_until() {
 }
 
 repeat_until openPage true
-xdotool search --name Ironbout windowfocus --sync
+# Focus waits for a mapped window: with no window manager, waiting on an unmapped one would never end.
+until window=$(xdotool search --onlyvisible --name Ironbout | head -n 1) && [ -n "$window" ]; do
+    kill -0 $game
+    sleep 0.5
+done
+xdotool windowfocus "$window"
 repeat_until nextBtnClick xdotool mousemove "$4" "$5" click 1
 # More than once, since a busy machine may still be sliding the page in.
 for _ in 1 2 3; do xdotool mousemove "$6" "$7" click 1 sleep 0.6 key End type Rivet; done
