@@ -6,7 +6,7 @@ data=$2
 log=$data/window.log
 IRONBOUT_LOG=debug SDL_AUDIODRIVER=dummy timeout 120 "$1" --data-dir "$data" --size "$3" 2> "$log" &
 game=$!
-trap 'status=$?; [ $status = 0 ] || { kill $game 2>/dev/null; tail -n 40 "$log"; }' EXIT
+trap 'status=$?; [ $status = 0 ] || { kill $game 2>/dev/null || true; tail -n 40 "$log"; }' EXIT
 
 # repeat_until TEXT COMMAND...: runs the command until the game has logged or stored that text.
 repeat_until() {

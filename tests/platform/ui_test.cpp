@@ -189,6 +189,26 @@ TEST_F(UiTest, AFieldEditsWholeCharactersAndHandsOnTheFocus) {
     EXPECT_EQ(TextField::focused(), nullptr);
 }
 
+TEST_F(UiTest, KeysAndTextOfOneSlowFrameApplyInTheOrderTheyCame) {
+    TextField& name = field();
+    std::string submitted;
+    name.onSubmit = [&](const std::string& text) { submitted = text; };
+    tap({});
+    input().type("Guest");
+    input().pressKey(Key::Home);
+    input().type("R");
+    input().pressKey(Key::End);
+    input().type("ivet");
+    input().pressKey(Key::Backspace);
+    input().type("t");
+    input().pressKey(Key::Return);
+    input().type("ignored");
+    frames();
+
+    EXPECT_EQ(submitted, "RGuestivet");
+    EXPECT_EQ(TextField::focused(), nullptr);
+}
+
 TEST_F(UiTest, AFieldFiltersLimitsAndMasksWhatIsPasted) {
     using enum TextField::Content;
     const std::tuple<TextField::Content, const char*, const char*, const char*> cases[] = {

@@ -33,9 +33,20 @@ bool Input::keyDown(Key key) const {
     return std::ranges::find(keys_, key) != keys_.end();
 }
 
+void Input::pressKey(Key key) {
+    nextKeys_.push_back(key);
+    nextEdits_.push_back({.key = key});
+}
+
+void Input::type(std::string_view text) {
+    if (text.empty()) return;
+    if (nextEdits_.empty() || nextEdits_.back().key) nextEdits_.emplace_back();
+    nextEdits_.back().text += text;
+}
+
 void Input::beginFrame() {
     keys_ = std::exchange(nextKeys_, {});
-    typed_ = std::exchange(nextTyped_, {});
+    edits_ = std::exchange(nextEdits_, {});
     wheel_ = std::exchange(nextWheel_, {});
 
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });

@@ -24,6 +24,12 @@ enum class Key {
 std::string_view keyName(Key key);
 std::optional<Key> keyFromName(std::string_view name);
 
+/// One step of editing, in the order it came: a key press or typed text.
+struct Edit {
+    std::optional<Key> key;
+    std::string text;
+};
+
 struct Touch {
     enum class Phase { Began, Moved, Resting, Ended };
 
@@ -46,8 +52,9 @@ public:
     bool keyDown(Key key) const;
     /// Is down, or went down in this frame.
     bool keyHeld(Key key) const { return held_.test(std::size_t(key)) || keyDown(key); }
-    /// Typed or pasted in this frame.
-    const std::string& typedText() const { return typed_; }
+    /// Key presses and typed or pasted text of this frame, in the order they came: a slow frame may gather
+    /// several, and a field must not type ahead of a caret key pressed before.
+    const std::vector<Edit>& edits() const { return edits_; }
 
     bool gyroscopeEnabled = false;
     /// Set by a host that has a gyroscope, while it is enabled.
@@ -61,10 +68,10 @@ public:
     void fingerUp(int finger) { queue_.push_back({finger, Touch::Phase::Ended}); }
     void setHover(std::optional<Vec2> position) { hover_ = position; }
     void turnWheel(Vec2 notches) { nextWheel_ += notches; }
-    void pressKey(Key key) { nextKeys_.push_back(key); }
+    void pressKey(Key key);
     /// Besides `pressKey`, for a key that stays down until it is let go.
     void holdKey(Key key, bool held) { held_.set(std::size_t(key), held); }
-    void type(std::string_view text) { nextTyped_ += text; }
+    void type(std::string_view text);
 
     void beginFrame();
     /// Lets the finger events given since `beginFrame` count for this frame.
@@ -80,7 +87,7 @@ private:
     Vec2 wheel_{}, nextWheel_{};
     std::vector<Key> keys_, nextKeys_;
     std::bitset<32> held_;
-    std::string typed_, nextTyped_;
+    std::vector<Edit> edits_, nextEdits_;
 };
 
 inline Input& input() {

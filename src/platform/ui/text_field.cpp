@@ -73,24 +73,38 @@ void TextField::pointerDown(const Pointer& pointer) {
 }
 
 void TextField::edit() {
-    const Input& keys = input();
     const std::u32string before = characters_;
     const std::size_t caretBefore = caretIndex_;
-    insert(keys.typedText());
-    if (keys.keyDown(Key::Backspace) && caretIndex_ > 0) characters_.erase(--caretIndex_, 1);
-    if (keys.keyDown(Key::Delete)) characters_.erase(caretIndex_, 1);
-    if (keys.keyDown(Key::Left) && caretIndex_ > 0) --caretIndex_;
-    if (keys.keyDown(Key::Right) && caretIndex_ < characters_.size()) ++caretIndex_;
-    if (keys.keyDown(Key::Home)) caretIndex_ = 0;
-    if (keys.keyDown(Key::End)) caretIndex_ = characters_.size();
+    std::optional<Key> ending;
+    for (const Edit& step : input().edits()) {
+        if (!step.key) {
+            insert(step.text);
+            continue;
+        }
+        switch (*step.key) {
+        case Key::Backspace:
+            if (caretIndex_ > 0) characters_.erase(--caretIndex_, 1);
+            break;
+        case Key::Delete: characters_.erase(std::min(caretIndex_, characters_.size()), 1); break;
+        case Key::Left: caretIndex_ -= caretIndex_ > 0; break;
+        case Key::Right: caretIndex_ += caretIndex_ < characters_.size(); break;
+        case Key::Home: caretIndex_ = 0; break;
+        case Key::End: caretIndex_ = characters_.size(); break;
+        case Key::Return:
+        case Key::Tab: ending = *step.key; break;
+        default: break;
+        }
+        // What comes after Return or Tab belongs to whatever has the focus next.
+        if (ending) break;
+    }
 
     if (caretIndex_ != caretBefore) lastEdit_ = frameClock().unscaledTime();
     characters_ == before ? refresh() : changed();
 
-    if (keys.keyDown(Key::Return)) {
+    if (ending == Key::Return) {
         blur();
         if (onSubmit) onSubmit(text());
-    } else if (TextField* next = keys.keyDown(Key::Tab) ? fieldAfter(this) : nullptr) {
+    } else if (TextField* next = ending == Key::Tab ? fieldAfter(this) : nullptr) {
         next->focus();
     }
 }
