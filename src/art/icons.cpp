@@ -7,6 +7,7 @@
 #include "platform/core/strings.h"
 #include "platform/storage/assets.h"
 
+#include <cstring>
 #include <map>
 
 namespace ib::art {
@@ -50,6 +51,23 @@ PicturePtr icon(std::string_view name) {
     if (found != allIcons().end()) return found->second;
     reportFault(AssetError("there is no icon named \"" + std::string(name) + '"'));
     return blankPicture(1, 1);
+}
+
+PicturePtr iconRow(std::string_view name, int count) {
+    const PicturePtr single = icon(name);
+    return paintedPicture(single->width * count, single->height, [single, count]() -> PicturePtr {
+        const PicturePtr one = single->painter ? single->painter() : single;
+        if (!one || one->pixels.empty()) return nullptr;
+        auto row = blankPicture(one->width * count, one->height);
+        const std::size_t rowBytes = 4uL * one->width;
+        for (int y = 0; y < one->height; ++y) {
+            for (int copy = 0; copy < count; ++copy) {
+                std::memcpy(&row->pixels[(std::size_t(y) * count + copy) * rowBytes], &one->pixels[y * rowBytes],
+                            rowBytes);
+            }
+        }
+        return row;
+    });
 }
 
 std::vector<std::string> iconNames() {

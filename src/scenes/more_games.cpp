@@ -1,5 +1,6 @@
 #include "scenes/more_games.h"
 
+#include "art/icons.h"
 #include "platform/device/links.h"
 #include "platform/storage/settings.h"
 #include "scenes/kit/kit.h"
@@ -26,17 +27,25 @@ public:
 };
 
 void buildGameRow(Object& row) {
-    constexpr Vec2 kStarsSize{200, 14};
+    constexpr int kStars = 5;
+    constexpr float kStarSide = 30;
     auto& game = row.add<GameAttributes>();
     kit::panel(row, "Plate", {.size = kRowSize, .surface = kit::Surface::Inset});
     game.Icon = kit::framedPicture(row, "Icon", nullptr, {.at = {-352, 0}, .size = {104, 104}});
     game.featureGraphic = kit::framedPicture(row, "Feature", nullptr, {.at = {300, 0}, .size = {208, 104}});
     game.GameName = kit::text(row, "GameName", "",
                               {.at = {-276, 22}, .size = {448, 0}, .style = theme::Heading, .align = Align::Left});
-    kit::icon(row, "star", {-260, -26}, 32);
-    game.Stars = kit::bar(row, "Stars", {.at = {-132, -26}, .size = kStarsSize}, theme::Amber);
+    // Gold stars over dark ones; the fill shows the rating, half stars too.
+    const kit::Box stars{.at = {-276 + kStars * kStarSide / 2, -26}, .size = {kStars * kStarSide, kStarSide}};
+    kit::picture(row, "Unrated", art::iconRow("star_plain", kStars), stars).color = rgb(0x39475e, 0.85f);
+    game.Stars = kit::picture(row, "Stars", art::iconRow("star", kStars), stars);
+    game.Stars->fit = Image::Fit::Stretch;
     game.Stars->fillAmount = 0;
-    kit::tappable(row, kRowSize, HANDLER(game, OnGameClick));
+    // The whole row is the button; the arrow says so.
+    Object& open = kit::group(row, "Open");
+    kit::icon(open, "forward", {156, 0}, 32, theme::Cyan);
+    kit::tappable(open, kRowSize, HANDLER(game, OnGameClick));
+    game.Opener = open;
 }
 
 Object& addOpener(Object& parent, Handler handler) {

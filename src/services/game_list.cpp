@@ -50,6 +50,7 @@ void XmlLoader::buildRows(std::string_view text) {
         download(next(), row.Icon, numberOfIconLoaded, "Total Icons loaded ");
         download(next(), row.featureGraphic, numberOfFeatureImagesLoaded, "Total FeatureImages loaded ");
         row.GameLink = next();
+        if (row.Opener) row.Opener->setShown(canOpenLink(row.GameLink));
     }
 }
 

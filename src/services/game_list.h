@@ -14,6 +14,8 @@ public:
     Ref<Text> GameName;
     Ref<Image> Stars, Icon, featureGraphic;
     std::string GameLink;
+    /// Hidden while the link leads nowhere the game may open.
+    Ref<Object> Opener;
 
     /// 0 to 5; anything but a number changes nothing.
     void showStars(std::string_view rating);

@@ -1,6 +1,7 @@
 // Ads, reports and the game list, on the real device stand-ins and a web server on loopback.
 #include "platform/net/web.h"
 #include "platform/storage/files.h"
+#include "platform/ui/inspection.h"
 #include "scenes/kit/kit.h"
 #include "scenes/more_games.h"
 #include "scenes/shell_parts.h"
@@ -189,6 +190,26 @@ TEST_F(Services, TheStoreIsReachedFromTheUpdatePopupTheRatePromptAndTheRecommend
     EXPECT_THAT(pages(), testing::IsEmpty());
 }
 
+TEST_F(Services, TheOtherGamesPopupLeadsToTheFirstListedGameOnlyWithAStoreSite) {
+    options.game.engine.replacedAssets["data/allcommon.xml"] =
+        R"(<gameconfigs><mpad need="false"/><gamedata st="0_0_34" gameversion="1.0" lcaddelay="1" lfaddelay="1"
+           urlFB="" FolderLocation="http://127.0.0.1:1/"/><exitpopupimg linkto="" img=""/>
+           <moregame packageID="org.maker.kite"/><moregame packageID="org.maker.trap"/></gameconfigs>)";
+    startWith();
+    EXPECT_FALSE(canTap("showMoreGames"));
+
+    startWith({{"storeSite", "https://store.example.org"}});
+    tapWhenReady("showMoreGames");
+    frames(0.4f);
+    inspect("more_games_popup");
+    tap("moregamesTarget");
+    EXPECT_THAT(opened, testing::ElementsAre("https://store.example.org/details?id=org.maker.kite"));
+    tap("Close");
+    frames(0.4f);
+    EXPECT_THAT(pages(), testing::IsEmpty());
+    EXPECT_TRUE(canTap("showMoreGames"));
+}
+
 TEST_F(Services, TheGameListShowsWhatTheServerSendsAndOpensOnlySafeLinks) {
     auto picture = blankPicture(8, 8);
     std::ranges::fill(picture->pixels, 160);
@@ -202,6 +223,9 @@ TEST_F(Services, TheGameListShowsWhatTheServerSendsAndOpensOnlySafeLinks) {
     const auto rows = world().root().allBelow<GameAttributes>();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Stars->fillAmount, 0.5f);
+    const auto openers = std::ranges::count_if(
+        reachableControls(), [](const ReachableControl& next) { return next.control->handlerName() == "OnGameClick"; });
+    EXPECT_EQ(openers, 1) << "a row whose link leads nowhere offers no way there";
     for (GameAttributes* row : rows) driver->hold(uiToScreen(row->object().position()), 0);
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/kite"));
     press(Key::Escape);
