@@ -2,6 +2,8 @@
 #include "menus/level_map.h"
 #include "menus/level_nodes.h"
 #include "menus/level_select.h"
+#include "platform/device/analytics_file.h"
+#include "platform/storage/files.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/menu_play.h"
@@ -30,6 +32,16 @@ TEST_F(LevelMap, ANewPlayerWinsTheFirstLevelAndComesBackToTheSecond) {
     wait(2);
     EXPECT_EQ(iconNode(), "Level2");
     EXPECT_EQ(Selectlevel::Selectedlevelbyuser, 2);
+
+    const std::string hits = readFile(folder.path() / AnalyticsFile::kName).value_or("");
+    for (const char* hit :
+         {R"("category":"Levelselction","action":"Level1","label":"Clickedonthislevel")",
+          R"("category":"pagesn","action":"INGame")", R"("category":"Level1","action":"Round2","label":"Playerwin")",
+          R"("category":"Levelselction","action":"Level1","label":"Completed")",
+          R"("category":"pagesn","action":"LComplete")", R"("category":"Level1","action":"Playerwin")",
+          R"("category":"pagesn","action":"Menu")"}) {
+        EXPECT_THAT(hits, testing::HasSubstr(hit));
+    }
 }
 
 TEST_F(LevelMap, OpensOnTheChapterOfTheHighestLevelAndStaysOnTheLast) {
