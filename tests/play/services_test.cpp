@@ -247,11 +247,17 @@ TEST_F(Services, AHugePictureOrGarbageLeavesTheButtonOnItsFallbackPage) {
 
 TEST_F(Services, FramesGoOnWhileAServerHangs) {
     site.hang("/gamedownload/installcount.php");
-    startWith({{"reportHost", site.url()}});
-    waitUntil([&] { return !site.requests().empty(); }, "the request");
+    site.hang("/games");
+    startWith({{"reportHost", site.url()},
+               {"moreGamesDocument", site.url() + "/games"},
+               {"moreGamesPage", "https://example.org"}});
+    waitUntil([&] { return site.requests().size() == 2; }, "both requests");
     frames(30);
-    // Had a frame waited for the answer, the request would have timed out by now.
+    // Had a frame waited for an answer, the requests would have timed out by now.
     EXPECT_FALSE(logged.contains("Error at install to server.."));
+    EXPECT_FALSE(logged.contains("The list of games did not arrive"));
+    tap("OnMoreButtonClick");
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org"));
 }
 
 } // namespace
