@@ -8,12 +8,16 @@ IRONBOUT_LOG=debug SDL_AUDIODRIVER=dummy timeout 120 "$1" --data-dir "$data" --s
 game=$!
 trap 'status=$?; [ $status = 0 ] || { kill $game 2>/dev/null || true; tail -n 40 "$log"; }' EXIT
 
-# repeat_until TEXT COMMAND...: runs the command until the game has logged or stored that text.
+# repeat_until TEXT COMMAND...: runs the command until the game has logged or stored that text. Each try gets a few
+# seconds to show, so that on a slow machine no click lands on the page that the one before it opened.
 repeat_until() {
     until grep -qrs "$1" "$data"; do
-        kill -0 $game
         "${@:2}"
-        sleep 0.5
+        for _ in $(seq 10); do
+            kill -0 $game
+            grep -qrs "$1" "$data" && return
+            sleep 0.5
+        done
     done
 }
 
