@@ -43,17 +43,22 @@ void measure(Bench& bench) {
     page.openLeaderboard();
 
     // Paced like a real game, so that the answer lands in whichever frame it would.
-    std::vector<double> bare, drawn;
+    std::vector<double> bare, drawn, drawnOnIdle;
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(Driver::kFrame);
-        bare.push_back(timeOf([&] { driver.game().runFrame(Driver::kFrame); }).wall);
-        drawn.push_back(bare.back() + timeOf([&] { renderer.drawWorldUnread(); }).wall);
+        const Timing game = timeOf([&] { driver.game().runFrame(Driver::kFrame); });
+        const Timing drawing = timeOf([&] { renderer.drawWorldUnread(); });
+        bare.push_back(game.wall);
+        drawn.push_back(game.wall + drawing.wall);
+        // The server shares the process, so only the drawing is estimated by CPU time.
+        drawnOnIdle.push_back(game.wall + drawing.onIdleMachine());
         std::this_thread::sleep_until(due);
     }
     if (page.Currentusernames.back()->text.empty()) throw std::runtime_error("The leaderboard stayed empty");
     bench.report("Leaderboard of 10,000, longest frame without drawing", percentile(bare, 1), 50, "ms");
     bench.report("Leaderboard of 10,000, median drawn frame", percentile(drawn, 0.5), std::nullopt, "ms");
     bench.report("Leaderboard of 10,000, longest drawn frame", percentile(drawn, 1), 50, "ms");
+    bench.report("Leaderboard of 10,000,   the same by CPU time", percentile(drawnOnIdle, 1), std::nullopt, "ms");
 }
 
 const Subject kLeaderboard("leaderboard", measure);
