@@ -10,6 +10,7 @@
 #include <poll.h>
 
 #include <future>
+#include <thread>
 
 namespace ib::test {
 namespace {
@@ -44,6 +45,74 @@ public:
 
 private:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+/// A mail server on loopback that takes one message and keeps what it was told.
+class FakeMailServer {
+public:
+    FakeMailServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(listener_, generic, length) | listen(listener_, 4) | getsockname(listener_, generic, &length), 0);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serveOne(); });
+    }
+    ~FakeMailServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(listener_);
+    }
+
+    std::string url() const { return fmt::format("smtp://127.0.0.1:{}", port_); }
+    /// Waits for the end of the conversation.
+    std::string transcript() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return transcript_;
+    }
+
+private:
+    void serveOne() {
+        // However the server fails, the test ends.
+        pollfd waiting{listener_, POLLIN};
+        if (poll(&waiting, 1, 30'000) != 1) return;
+        const int client = accept(listener_, nullptr, nullptr);
+        if (client < 0) return;
+        const timeval patience{.tv_sec = 30};
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const auto say = [&](std::string_view line) { ::send(client, line.data(), line.size(), MSG_NOSIGNAL); };
+        say("220 test\r\n");
+        bool inData = false;
+        std::string pending;
+        char bytes[4096];
+        for (ssize_t count; (count = recv(client, bytes, sizeof bytes, 0)) > 0;) {
+            transcript_.append(bytes, count);
+            pending.append(bytes, count);
+            for (std::size_t end; (end = pending.find("\r\n")) != pending.npos; pending.erase(0, end + 2)) {
+                const std::string line = pending.substr(0, end);
+                if (inData) {
+                    if (line == ".") inData = false, say("250 queued\r\n");
+                } else if (line.starts_with("EHLO") || line.starts_with("HELO")) {
+                    say("250 test\r\n");
+                } else if (line.starts_with("DATA")) {
+                    inData = true, say("354 go on\r\n");
+                } else if (line.starts_with("QUIT")) {
+                    say("221 bye\r\n");
+                    close(client);
+                    return;
+                } else {
+                    say("250 ok\r\n");
+                }
+            }
+        }
+        close(client);
+    }
+
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+    std::string transcript_;
+    std::thread thread_;
 };
 
 class ServerTest : public testing::Test {
@@ -260,6 +329,24 @@ TEST_F(ServerTest, SlowClientsAreCutOffWhileOthersAreServed) {
     for (; drips < 200 && !slow.back().isAnsweredOrClosed(100); ++drips) slow.back().send("x");
     EXPECT_LT(drips, 200);
     EXPECT_EQ(slow.back().answer(), "");
+}
+
+TEST(ServerMail, GoesToTheMailServerWhenOneIsConfigured) {
+    FakeMailServer mail;
+    const TempFolder folder;
+    const server::Server server({.dataFolder = folder.path(),
+                                 .port = 0,
+                                 .publicUrl = "https://ironbout.example.org",
+                                 .smtp = {.url = mail.url(), .sender = "game@example.org"}});
+    const HttpClient http{server.url()};
+    http.signUp("ada");
+    EXPECT_EQ(http.call(wire::kResetMail, {{"email", "ada@example.org"}}).status, 200);
+
+    const std::string said = mail.transcript();
+    EXPECT_THAT(said, HasSubstr("MAIL FROM:<game@example.org>"));
+    EXPECT_THAT(said, HasSubstr("RCPT TO:<ada@example.org>"));
+    EXPECT_THAT(said, testing::ContainsRegex("https://ironbout.example.org/auth/reset\\?token=[0-9a-f]{64}"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "outbox"));
 }
 
 TEST(ServerProgram, LosesNoAcknowledgedWriteWhenKilled) {
