@@ -81,8 +81,8 @@ void leaderbordScript::SetupOWnData() {
 }
 
 void leaderbordScript::showOwnRecord(const User& record) {
-    LoadMyAvatar();
     SaveData::Instance.username = record.Name;
+    LoadMyAvatar();
     usernameforCurrentUSer->text = Infoname->text = record.Name;
     CandiesForCurrentUser->text = std::to_string(record.CandiScore);
     prefs().setInt(GameEnums::Distance, record.CandiScore);
@@ -90,7 +90,10 @@ void leaderbordScript::showOwnRecord(const User& record) {
 }
 
 void leaderbordScript::LoadMyAvatar() {
-    if (!SaveData::Instance.firstTimeUpload) return;
+    if (!SaveData::Instance.firstTimeUpload) {
+        myPic->picture = standInFor(SaveData::Instance.username);
+        return;
+    }
     SaveLoadManager::LoadGame();
     showAvatar(SaveData::Instance.avatarPicPath, {myPic});
 }
@@ -110,7 +113,7 @@ void leaderbordScript::insertDataIntoLeaderBoard() {
 void leaderbordScript::LoadIconFromLink(const std::string& text, std::size_t slot) {
     if (!text.empty()) return showAvatar(text, {AllRanksAvatars.at(slot)});
     log::debug("Its Null");
-    AllRanksAvatars.at(slot)->picture = avatarDraw_.pick(randomAvatars);
+    AllRanksAvatars.at(slot)->picture = standInFor(ranking_.users.at(slot).Name);
 }
 
 void leaderbordScript::GetWinners() {
@@ -130,7 +133,7 @@ void leaderbordScript::GenerateWinner() {
         const auto write = [&row](const char* child, const std::string& text) {
             row.find(child)->get<Text>()->text = text;
         };
-        row.find("avatar")->get<Image>()->picture = newLoadImageFromURl(record.winnerdp);
+        row.find("avatar")->get<Image>()->picture = newLoadImageFromURl(record.winnerdp, record.Name);
         write("name", record.Name);
         write("score", record.candies);
         write("date", record.dates);
@@ -145,10 +148,18 @@ void leaderbordScript::clearWinnerRows() {
     for (Object* row : std::exchange(WinnerRows, {})) row->destroy();
 }
 
-PicturePtr leaderbordScript::newLoadImageFromURl(const std::string& text) {
-    if (text.empty()) return avatarDraw_.pick(randomAvatars);
+PicturePtr leaderbordScript::newLoadImageFromURl(const std::string& text, std::string_view owner) {
+    if (text.empty()) return standInFor(owner);
     // The list grows every week, so a picture is decoded only when its row is scrolled into view.
     return paintedPicture(wire::kLargestAvatarSide, wire::kLargestAvatarSide, [text] { return decodeAvatar(text); });
+}
+
+PicturePtr leaderbordScript::standInFor(std::string_view owner) const {
+    if (randomAvatars.empty()) return nullptr;
+    // FNV-1a: the same on every device.
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char byte : owner) hash = (hash ^ byte) * 16777619u;
+    return randomAvatars[hash % randomAvatars.size()];
 }
 
 void leaderbordScript::setWinners() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "accounts/ranking.h"
-#include "platform/core/random.h"
 #include "platform/graphics/picture.h"
 #include "shell/page_stack.h"
 
@@ -17,7 +16,7 @@ public:
     ObjectRefs topRows;
     std::vector<Ref<Text>> Currentusernames, currentCandies;
     std::vector<Ref<Image>> AllRanksAvatars;
-    /// For users without an avatar.
+    /// For users without an avatar. Each name keeps one of them, so that a player looks the same in every row.
     std::vector<PicturePtr> randomAvatars;
 
     // The player's own row, and what takes its place for a guest.
@@ -55,12 +54,11 @@ private:
     void GetWinners();
     void GenerateWinner();
     void clearWinnerRows();
-    PicturePtr newLoadImageFromURl(const std::string& text);
+    PicturePtr newLoadImageFromURl(const std::string& text, std::string_view owner);
+    PicturePtr standInFor(std::string_view owner) const;
 
     Ranking ranking_;
     DatabaseHandler::Collection<winner> winners_;
-    /// Only decorates, and when it is drawn from depends on the network.
-    Random avatarDraw_{1};
 };
 
 } // namespace ib

@@ -85,6 +85,9 @@ void Profilepage::showBadges() {
     for (const BadgeRule& rule : kBadgeRules) {
         if (levels >= rule.levels) _Allbadges.at(rule.badge)->color.a = 1;
     }
+    for (std::size_t badge = 0; badge < badgeLocks.size(); ++badge) {
+        badgeLocks[badge]->setShown(_Allbadges.at(badge)->color.a < 1);
+    }
 }
 
 void Profilepage::backClose() {

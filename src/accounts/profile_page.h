@@ -33,6 +33,8 @@ public:
     Ref<Image> Playerflag;
     std::vector<PicturePtr> AllCountryFlags;
     std::vector<Ref<Image>> _Allbadges;
+    /// One by each badge, shown while it is not earned: dimming alone reads as lit on a dark page.
+    std::vector<Ref<Object>> badgeLocks;
 
     /// The 3D view, with the display below it.
     Ref<Object> Charset;

@@ -94,6 +94,9 @@ void addBadges(Object& card, Profilepage& page) {
     for (int badge = 0; badge <= Profilepage::kBadgeRules.back().badge; ++badge) {
         Image& picture = kit::picture(shelf, "Badge", art::badgePicture(badge), {{}, {96, 96}});
         page._Allbadges.push_back(picture);
+        Object& lock = kit::disc(picture.object(), "Lock", {30, -28}, 36, theme::Night).object();
+        kit::icon(lock, "lock", {}, 20, kWhite);
+        page.badgeLocks.push_back(lock);
         // One that nothing lights would only tease.
         const auto rule = std::ranges::find(Profilepage::kBadgeRules, badge, &Profilepage::BadgeRule::badge);
         picture.object().setShown(rule != Profilepage::kBadgeRules.end());
