@@ -54,7 +54,9 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_EQ(bind(listener_, generic, length) | listen(listener_, 4) | getsockname(listener_, generic, &length), 0);
+        const bool listening = bind(listener_, generic, length) == 0 && listen(listener_, 4) == 0 &&
+                               getsockname(listener_, generic, &length) == 0;
+        EXPECT_TRUE(listening);
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { serveOne(); });
     }
