@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 namespace ib::server {
 namespace {
@@ -33,6 +34,9 @@ Server::Server(const ServerOptions& options)
       records_(store_, accounts_, router_),
       rooms_(roomAddressOf(options), port(), std::bind_front(&Players::redeemRoomToken, &players_)) {
     if (options.clockStart) clock_.set(*options.clockStart);
+    if (options.publicUrl.empty() && (options.address == "0.0.0.0" || options.address == "::")) {
+        spdlog::warn("Mailed links will start with {}, which no other machine can open: give --public-url", url_);
+    }
     for (const std::string_view path : {wire::kPing, wire::kDatabase}) {
         router_.add("GET", std::string(path), [path](const Request& request) {
             if (request.path != path) throw Refusal(Status::NotFound, "No such path");
