@@ -106,6 +106,7 @@ TEST_F(Accounts, SignUpAWinTheRankAndARestart) {
     EXPECT_EQ(http.user("Rivet")["CandiScore"], 30);
 
     startInMenu();
+    EXPECT_TRUE(signedInUid()) << "after a restart";
     openLeaderboard();
     EXPECT_THAT(rankedNames(), ElementsAre("ada", "Rivet", "bob"));
     EXPECT_EQ(leaderboard().currentposforUser->text, "2");
