@@ -3,6 +3,7 @@
 #include "menus/garage.h"
 #include "menus/main_menu.h"
 #include "modes/duel_zone.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "platform/device/analytics.h"
@@ -55,10 +56,28 @@ void Duelwarcontent::created() {
 }
 
 void Duelwarcontent::shown() {
+    const bool setUp = prefs().getText(key(kIsSetUp)) != "false";
     // The card was left between collecting a prize and loading the next event.
-    const bool collected = prefs().getText(key(kIsSetUp)) == "false" && prefs().getText(key(kStatus)) == "Result";
-    collected ? Loadmatchnow() : Setupdetails();
+    const bool collected = !setUp && prefs().getText(key(kStatus)) == "Result";
+    const bool damaged = setUp && !isIntact();
+    if (damaged) log::warn("Duel-war card {} holds an event that cannot be played on; a new one begins", Indexvalue);
+    collected || damaged ? Loadmatchnow() : Setupdetails();
     Testprint();
+}
+
+bool Duelwarcontent::isIntact() const {
+    const auto isOneOf = [this](const char* prefix, std::initializer_list<std::string_view> values) {
+        return std::ranges::find(values, prefs().getText(key(prefix))) != values.end();
+    };
+    const auto isCount = [this](const char* prefix, int highest) {
+        return storedInRange(key(prefix), 0, highest, -1) >= 0;
+    };
+    const int expectedTarget =
+        storedInRange(key(kMultiplier), kLowestMultiplier, kHighestMultiplier, 0) * kTargetPerMultiplier;
+    return isOneOf(kIsSetUp, {"true"}) && isOneOf(kStatus, {"Upcoming", "Ongoing", "Result"}) &&
+           isOneOf(kEntered, {"Notentered", "Entered"}) && isCount(kSide, 2) &&
+           isCount(kPoints, std::numeric_limits<int>::max()) && isCount(kStake, std::numeric_limits<int>::max()) &&
+           expectedTarget > 0 && storedInRange(key(kTarget), expectedTarget, expectedTarget, 0) == expectedTarget;
 }
 
 void Duelwarcontent::Setupdetails() {
@@ -150,7 +169,8 @@ void Duelwarcontent::Checktimerfinish() {
 }
 
 void Duelwarcontent::offerResult() {
-    if (points() >= target()) prefs().setText(key(kResult), "Win");
+    // Decided by the points alone, whatever an earlier reading left.
+    prefs().setText(key(kResult), points() >= target() ? "Win" : "Notfinished");
     prefs().setText(key(kStatus), "Result");
     hideAll({Timertext->object(), Winrewardtext->object(), Endstext, Enterbtn});
     Matchrewardbtn->show();

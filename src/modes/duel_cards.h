@@ -71,6 +71,8 @@ private:
     Countdown phase() const;
     bool hasEntered() const;
     bool isWon() const;
+    /// Every stored value of a set-up event is one that play can have left there.
+    bool isIntact() const;
 
     void Setupdetails();
     void setUpEvent();

@@ -93,6 +93,8 @@ TEST_F(DuelWar, TheTargetWinsAndOnePointLessLoses) {
         tap("Superpunch");
         const int before = gold(), payout = 50 * stored("Matchrewardkey");
         prefs().setInt("Matchrewardspent1", stored("Matchrewardtarget") - missing);
+        // Only the points decide, whatever the result key held before.
+        prefs().setText("Matchresultkey1", "Win");
         press(Key::Escape);
         passTime(kOngoing);
         // Shown again in its result phase, it offers nothing before the result is opened.
@@ -186,6 +188,9 @@ TEST_F(DuelWar, DamagedKeysNeitherStopACardNorTakeGold) {
         press(Key::Escape);
         passTime(kOngoing);
         tap("Matchresultbtnclikced");
+        // Nothing was staked, so nothing may be paid.
+        if (canTap("ClickedonCollectrewardsbtn")) tap("ClickedonCollectrewardsbtn");
+        wait(3.1f);
         EXPECT_EQ(gold(), kGold);
     }
 }
