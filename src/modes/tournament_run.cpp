@@ -91,13 +91,9 @@ void Checktournament::shown() {
 }
 
 void Checktournament::drawEntrants() {
-    std::vector<int>& flags = _Allpalyerflagindex;
-    flags.clear();
+    _Allpalyerflagindex.clear();
     for (int slot = 0; slot < std::ssize(TournamentPlayersFlags); ++slot) {
-        // The upper name of each pair goes through, and keeps its flag.
-        const int place = slot % kSlotsPerHalf;
-        const int earlierSlot = slot - place + 2 * (place - kFirstColumnSize);
-        flags.push_back(place < kFirstColumnSize ? rng().integer(0, int(AllCountryFlags.size())) : flags[earlierSlot]);
+        addFlag(slot, [this] { return rng().integer(0, int(AllCountryFlags.size())); });
         prefs().setInt(flagKey(Selectlevel::Tournamentnumber, slot), 0);
     }
 
@@ -114,11 +110,19 @@ void Checktournament::loadEntrants() {
     const int tournament = Selectlevel::Tournamentnumber;
     _Allpalyerflagindex.clear();
     for (int slot = 0; slot < std::ssize(TournamentPlayersFlags); ++slot) {
-        _Allpalyerflagindex.push_back(storedInRange(flagKey(tournament, slot), 0, int(AllCountryFlags.size()) - 1, 0));
+        addFlag(slot, [&] { return storedInRange(flagKey(tournament, slot), 0, int(AllCountryFlags.size()) - 1, 0); });
     }
     for (int position = 0; position < std::ssize(Randomnums); ++position) {
         Randomnums[position] = storedInRange(pickKey(tournament, position), 0, int(Randomplayers1.size()) - 1, 0);
     }
+}
+
+// The upper name of each pair goes through, and keeps its flag: only the first column's are its own.
+void Checktournament::addFlag(int slot, const std::function<int()>& firstColumnFlag) {
+    std::vector<int>& flags = _Allpalyerflagindex;
+    const int place = slot % kSlotsPerHalf;
+    const int earlierSlot = slot - place + 2 * (place - kFirstColumnSize);
+    flags.push_back(place < kFirstColumnSize ? firstColumnFlag() : flags.at(earlierSlot));
 }
 
 void Checktournament::storeEntrants() const {

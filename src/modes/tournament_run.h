@@ -6,6 +6,7 @@
 #include "platform/graphics/picture.h"
 
 #include <array>
+#include <functional>
 
 namespace ib {
 
@@ -63,6 +64,8 @@ private:
 
     void drawEntrants();
     void loadEntrants();
+    /// Appends the flag of the next slot: in a first column, the one that `firstColumnFlag` answers.
+    void addFlag(int slot, const std::function<int()>& firstColumnFlag);
     void storeEntrants() const;
     void paintNames();
     void paintFirstColumn();

@@ -142,6 +142,26 @@ TEST_F(Tournament, AFormerWinnerMeetsOpponentsThatFollowTheRobotChosen) {
     EXPECT_EQ(gold(), kGold);
 }
 
+TEST_F(Tournament, AWinnerKeepsItsFlagIntoTheNextRoundWhateverWasStored) {
+    preset("Firsttournamentstatus", "true");
+    preset("FirsttournamentMatchnumber", 3);
+    for (int slot = 0; slot < 30; ++slot) preset(fmt::format("AIflag0{}", slot), slot);
+    openBracket();
+    const auto flagOf = [](const Text* name) {
+        return name->object().parent()->find("Flag")->get<Image>()->picture.get();
+    };
+    for (const auto* half : {&Checktournament::Obj->Playerround, &Checktournament::Obj->AIPlayerround}) {
+        for (int column = 1; column < Checktournament::kMatches; ++column) {
+            // The player's own place shows the player's flag.
+            for (std::size_t position = half == &Checktournament::Obj->Playerround; position < (*half)[column].size();
+                 ++position) {
+                EXPECT_EQ(flagOf((*half)[column][position]), flagOf((*half)[column - 1].at(2 * position)))
+                    << column << " " << position;
+            }
+        }
+    }
+}
+
 TEST_F(Tournament, ADamagedRunStillPlays) {
     preset("Firsttournamentstatus", "true");
     preset("FirsttournamentMatchnumber", -7);
