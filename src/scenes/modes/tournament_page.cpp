@@ -174,9 +174,17 @@ Image& addNextMatch(Checktournament& bracket) {
     addPairing(bar);
     addStartButtons(bar, bracket);
     Object& stakes = kit::panel(bar, "Stakes", {{70, 0}, {340, 60}, kit::Surface::Inset}).object();
-    bracket._Rewardamounttext = addAmount(stakes, "Rewardamount", {-24, 0}, 24);
-    bracket._Gemcounttext = addAmount(stakes, "Gemcount", {108, 0}, 24, "diamond");
-    bracket._Gemcounttext->color = theme::Cyan;
+    Text& gold = addAmount(stakes, "Rewardamount", {-24, 0}, 24);
+    Text& diamonds = addAmount(stakes, "Gemcount", {108, 0}, 24, "diamond");
+    diamonds.color = theme::Cyan;
+    // A prize of no diamonds shows none, and the gold takes the room.
+    const float goldWithDiamonds = gold.object().localPosition.x;
+    stakes.add<WhileShown>([&gold, &diamonds, goldWithDiamonds] {
+        diamonds.object().setShown(Selectlevel::Gemsvalue > 0);
+        gold.object().localPosition.x = Selectlevel::Gemsvalue > 0 ? goldWithDiamonds : goldWithDiamonds + 56;
+    });
+    bracket._Rewardamounttext = gold;
+    bracket._Gemcounttext = diamonds;
     return kit::picture(stakes, "Small cup", nullptr, {{-132, 0}, {52, 52}});
 }
 
