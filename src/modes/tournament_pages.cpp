@@ -2,6 +2,7 @@
 
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
+#include "modes/tournament_run.h"
 #include "platform/core/log.h"
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
@@ -70,7 +71,8 @@ void championshipPage::Shownow() {
 
 void championshipPage::Checkallbuttonstatus() {
     for (int tournament = 0; tournament < kTournamentCount; ++tournament) {
-        const bool waiting = prefs().getText(storeManager::tournaments[tournament].status) != "false";
+        // As the bracket reads it: a damaged status asks for the fee there, so it must not offer a run here.
+        const bool waiting = Checktournament::isRunPaid(tournament);
         _Allbuybtns.at(tournament)->setShown(!waiting);
         _Playbtns.at(tournament)->setShown(waiting);
     }

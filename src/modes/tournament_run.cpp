@@ -49,7 +49,11 @@ void writeName(Text& label, std::string_view name) {
 } // namespace
 
 bool Checktournament::isRunPaid() {
-    return prefs().getFlag(keys().status);
+    return isRunPaid(Selectlevel::Tournamentnumber);
+}
+
+bool Checktournament::isRunPaid(int tournament) {
+    return prefs().getFlag(storeManager::tournaments.at(tournament).status);
 }
 
 void Checktournament::created() {

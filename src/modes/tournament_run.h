@@ -51,7 +51,9 @@ public:
     /// The last attempt to pay the fee was refused.
     bool Checkavailabilty = false;
 
+    /// Of the tournament shown, or of another.
     static bool isRunPaid();
+    static bool isRunPaid(int tournament);
 
     /// Pays the fee when it is due, and starts the next match.
     void GotoUpgrade();

@@ -162,6 +162,14 @@ TEST_F(Tournament, AWinnerKeepsItsFlagIntoTheNextRoundWhateverWasStored) {
     }
 }
 
+TEST_F(Tournament, AStatusThatIsNeitherTrueNorFalseOffersNoRunWithoutItsFee) {
+    preset("Secondtournamentstatus", "yes");
+    startInMenu();
+    tap("tournmentClick");
+    wait(0.6f);
+    EXPECT_FALSE(shows("in progress"));
+}
+
 TEST_F(Tournament, ADamagedRunStillPlays) {
     preset("Firsttournamentstatus", "true");
     preset("FirsttournamentMatchnumber", -7);
