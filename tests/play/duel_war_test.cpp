@@ -103,6 +103,13 @@ TEST_F(DuelWar, TheTargetWinsAndOnePointLessLoses) {
         EXPECT_FALSE(canTap("ClickedonCollectrewardsbtn"));
         tap("Matchresultbtnclikced");
         EXPECT_TRUE(shows(missing ? "you lose" : "you won"));
+        if (missing) {
+            // Closed before the next event is loaded, it comes back to the same result.
+            restartOnPage();
+            EXPECT_FALSE(canTap("ClickedonCollectrewardsbtn"));
+            tap("Matchresultbtnclikced");
+            EXPECT_TRUE(shows("you lose"));
+        }
         if (!missing) tap("ClickedonCollectrewardsbtn");
         EXPECT_FALSE(canTap("ClickedonCollectrewardsbtn"));
         wait(3.1f);
