@@ -7,7 +7,9 @@
 #include "desktop/offscreen.h"
 #include "menus/level_map.h"
 #include "menus/level_select.h"
+#include "platform/core/clocks.h"
 #include "platform/graphics/camera.h"
+#include "platform/storage/preferences.h"
 #include "shell/scene_loader.h"
 #include "shell/wallet.h"
 
@@ -112,6 +114,27 @@ const Subject kScreens("screens", [](Bench& bench) {
     measureAfter(5, "versus page");
     driver.tap("Gotoingame");
     measureAfter(16, "fight with its HUD");
+
+    // Over the menu, each with a 3D view of its own.
+    prefs().setInt(Levelshandler::Levelsunlocked, 12);
+    for (const char* announced : {storeManager::Multiplayerbuttonstatus, storeManager::Tournamentbuttonstatus}) {
+        prefs().setFlag(announced, true);
+    }
+    driver.loadScene(Scenenames::Menupage);
+    driver.wait(3);
+    if (driver.find("Closebtnclicked")) driver.tap("Closebtnclicked");
+    driver.tap("dailyChallengeClick");
+    measureAfter(2, "daily challenge");
+    driver.tap("Gotogameselection");
+    driver.wait(1);
+    driver.tap("Duelwarpageopen");
+    // The first card's event opens a quarter of a minute after it is announced.
+    deviceClock().shift(20);
+    driver.wait(2);
+    driver.tap("Enterbuttonisclicked");
+    driver.wait(1);
+    driver.tap("Playerselected(1)");
+    measureAfter(3, "duel-war fight zone");
 });
 
 } // namespace
