@@ -7,6 +7,7 @@
 #include "match/match_mode.h"
 #include "match/versus_page.h"
 #include "menus/level_select.h"
+#include "modes/daily_challenge.h"
 #include "online/coordinator.h"
 #include "platform/core/clocks.h"
 #include "platform/device/analytics.h"
@@ -149,6 +150,8 @@ void Checklevelstatus::Showlevelfail() {
         Continuebtn->hide();
         trackEvent("Tournament", fmt::format("Tournament {}", Selectlevel::Tournamentnumber + 1), "Tournament lost");
     }
+    // The daily challenge has one try a day, so it offers no retry.
+    if (Dailychallengepage::Isdailychallenge) Continuebtn->hide();
     rematchBtn->interactable = true;
     rematchBtn->object().setShown(isTableMatch());
     if (isTableMatch()) trackEvent("Multiplayer", "Match lost");

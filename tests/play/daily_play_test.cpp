@@ -117,6 +117,21 @@ TEST_F(DailyChallenge, PaysItsPrizeAlsoAfterAChangeOfRobotAndThenWaitsADay) {
     EXPECT_TRUE(shows(std::to_string(gold())));
 }
 
+TEST_F(DailyChallenge, ALostChallengeOffersNoRetryAndSpendsTheDay) {
+    presetRobot(0);
+    startInMenu();
+    openPage();
+    tap("Gotoinagme");
+    beginFight().loseMatch();
+    waitFor("Homebtnclicked");
+    EXPECT_FALSE(canTap("GotoHome"));
+    tap("Homebtnclicked");
+    waitFor("dailyChallengeClick");
+    openPage();
+    EXPECT_FALSE(canTap("Gotoinagme"));
+    EXPECT_EQ(gold(), kGold);
+}
+
 TEST_F(DailyChallenge, AMenuStartADayAfterTheFightFreesItWithoutThePagesWait) {
     startInMenu();
     openPage();
