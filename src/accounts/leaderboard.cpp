@@ -81,8 +81,8 @@ void leaderbordScript::SetupOWnData() {
 }
 
 void leaderbordScript::showOwnRecord(const User& record) {
-    SaveData::Instance.username = record.Name;
     LoadMyAvatar();
+    SaveData::Instance.username = record.Name;
     usernameforCurrentUSer->text = Infoname->text = record.Name;
     CandiesForCurrentUser->text = std::to_string(record.CandiScore);
     prefs().setInt(GameEnums::Distance, record.CandiScore);
@@ -90,10 +90,7 @@ void leaderbordScript::showOwnRecord(const User& record) {
 }
 
 void leaderbordScript::LoadMyAvatar() {
-    if (!SaveData::Instance.firstTimeUpload) {
-        myPic->picture = standInFor(SaveData::Instance.username);
-        return;
-    }
+    if (!SaveData::Instance.firstTimeUpload) return;
     SaveLoadManager::LoadGame();
     showAvatar(SaveData::Instance.avatarPicPath, {myPic});
 }
@@ -113,7 +110,7 @@ void leaderbordScript::insertDataIntoLeaderBoard() {
 void leaderbordScript::LoadIconFromLink(const std::string& text, std::size_t slot) {
     if (!text.empty()) return showAvatar(text, {AllRanksAvatars.at(slot)});
     log::debug("Its Null");
-    AllRanksAvatars.at(slot)->picture = standInFor(ranking_.users.at(slot).Name);
+    AllRanksAvatars.at(slot)->picture = avatarDraw_.pick(randomAvatars);
 }
 
 void leaderbordScript::GetWinners() {
@@ -133,7 +130,7 @@ void leaderbordScript::GenerateWinner() {
         const auto write = [&row](const char* child, const std::string& text) {
             row.find(child)->get<Text>()->text = text;
         };
-        row.find("avatar")->get<Image>()->picture = newLoadImageFromURl(record.winnerdp, record.Name);
+        row.find("avatar")->get<Image>()->picture = newLoadImageFromURl(record.winnerdp);
         write("name", record.Name);
         write("score", record.candies);
         write("date", record.dates);
@@ -148,18 +145,10 @@ void leaderbordScript::clearWinnerRows() {
     for (Object* row : std::exchange(WinnerRows, {})) row->destroy();
 }
 
-PicturePtr leaderbordScript::newLoadImageFromURl(const std::string& text, std::string_view owner) {
-    if (text.empty()) return standInFor(owner);
+PicturePtr leaderbordScript::newLoadImageFromURl(const std::string& text) {
+    if (text.empty()) return avatarDraw_.pick(randomAvatars);
     // The list grows every week, so a picture is decoded only when its row is scrolled into view.
     return paintedPicture(wire::kLargestAvatarSide, wire::kLargestAvatarSide, [text] { return decodeAvatar(text); });
-}
-
-PicturePtr leaderbordScript::standInFor(std::string_view owner) const {
-    if (randomAvatars.empty()) return nullptr;
-    // FNV-1a: the same on every device.
-    std::uint32_t hash = 2166136261u;
-    for (const unsigned char byte : owner) hash = (hash ^ byte) * 16777619u;
-    return randomAvatars[hash % randomAvatars.size()];
 }
 
 void leaderbordScript::setWinners() {

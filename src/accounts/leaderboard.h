@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accounts/ranking.h"
+#include "platform/core/random.h"
 #include "platform/graphics/picture.h"
 #include "shell/page_stack.h"
 
@@ -16,7 +17,7 @@ public:
     ObjectRefs topRows;
     std::vector<Ref<Text>> Currentusernames, currentCandies;
     std::vector<Ref<Image>> AllRanksAvatars;
-    /// For users without an avatar. Each name keeps one of them, so that a player looks the same in every row.
+    /// For users without an avatar.
     std::vector<PicturePtr> randomAvatars;
 
     // The player's own row, and what takes its place for a guest.
@@ -54,11 +55,12 @@ private:
     void GetWinners();
     void GenerateWinner();
     void clearWinnerRows();
-    PicturePtr newLoadImageFromURl(const std::string& text, std::string_view owner);
-    PicturePtr standInFor(std::string_view owner) const;
+    PicturePtr newLoadImageFromURl(const std::string& text);
 
     Ranking ranking_;
     DatabaseHandler::Collection<winner> winners_;
+    /// Only decorates, and when it is drawn from depends on the network.
+    Random avatarDraw_{1};
 };
 
 } // namespace ib

@@ -342,11 +342,6 @@ TEST_F(AccountsOnSunday, TheWinnersAreCrownedOnceHoweverOftenTheyArePublished) {
         rows.push_back(line);
     }
     EXPECT_THAT(rows, ElementsAre("Dr. Bob;80;50$;10/1/2027;", "c/y d;80;20$;10/1/2027;", "ada;50;10$;10/1/2027;"));
-    // None has an avatar, and each keeps the face that the ranking gave it.
-    for (std::size_t place = 0; place < 3; ++place) {
-        EXPECT_EQ(leaderboard().WinnerRows.at(place)->find("avatar")->get<Image>()->picture,
-                  leaderboard().AllRanksAvatars.at(place)->picture);
-    }
 }
 
 TEST_F(AccountsOnSunday, TheLeaderboardCanCrownThemToo) {
