@@ -4,6 +4,7 @@
 #include "fight/hit_models.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
+#include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/versus_page.h"
 #include "online/coordinator.h"
@@ -59,11 +60,23 @@ TEST_F(OnlinePlay, WithoutAServerTheFallbackOpponentFightsForThePrize) {
 }
 
 TEST_F(OnlinePlay, ATablePickedWhileDisconnectedStartsItsRoomOnceConnected) {
+    constexpr int kOwnFlag = 12, kPeersFlag = 5;
+    preset("countryIndex", kOwnFlag);
     openTables();
-    peer.host();
+    peer.host(7, kPeersFlag);
     TGameClient::mee->disconnect();
     joinPeer();
     EXPECT_EQ(textOf("AIplayername"), "Peerless");
+    const auto& flags = Versuspage::mee->_Allcountryflagimages;
+    EXPECT_EQ(Versuspage::mee->AIplayerflagimage->picture, flags.at(kPeersFlag));
+    // What the other device shows of this player.
+    const wire::Table& board = peer.currentRoom()->properties;
+    EXPECT_EQ(wire::valueOf<std::string>(board, "playerName1"), "Tester");
+    EXPECT_EQ(wire::valueOf<int>(board, "countryIndx1"), kOwnFlag);
+
+    startFight();
+    EXPECT_EQ(UIcontrol::Obj->AIplayerflagimg->picture, flags.at(kPeersFlag));
+    EXPECT_EQ(textOf("opponentName"), "Peerless");
 }
 
 struct Letdown {

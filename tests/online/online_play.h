@@ -37,14 +37,14 @@ public:
     }
     bool hasHeard(MatchEvent event) const { return std::ranges::count(heard, int(event)) > 0; }
 
-    /// Waits at table 1, on seat 0.
-    void host(int robotSlot = 7) {
+    /// Waits at table 1, on seat 0, under the flag of country `flag`.
+    void host(int robotSlot = 7, int flag = 9999) {
         createRoom("Peer0001", 2, {"roomTyp"});
         sync();
         setRoomProperties({{"pos0", currentRoom()->localActor},
                            {"AIIndx0", robotSlot},
                            {"playerName0", nickName()},
-                           {"countryIndx0", 9999},
+                           {"countryIndx0", flag},
                            {"pos1", 0},
                            {"1st", false},
                            {"roomTyp", 1}});
