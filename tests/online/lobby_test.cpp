@@ -10,6 +10,7 @@
 #include "online/coordinator.h"
 #include "online/friends.h"
 #include "online/lobby.h"
+#include "platform/motion/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_field.h"
 #include "services/social_util.h"
@@ -110,7 +111,16 @@ TEST_F(OnlinePlay, NothingThatThePeerOrTheDebugKeysDoUpsetsARunningFight) {
     peer.host();
     joinPeer();
     startFight();
+    Animator& remote = *Leveltarget::Obj->_AIplayercontroller->AIplayeranim;
     EXPECT_EQ(Leveltarget::Obj->_AIplayercontroller->AIplayerhealthvalue, 800);
+
+    // A punch numbered as a kick, and a kick that does not exist.
+    peer.say(MatchEvent::Actions, tableOf({.actions = {"-1", "7", "6", "-1", "-1", "-1"}}));
+    run(0.5f);
+    EXPECT_THAT(std::string(remote.stateName()), testing::Not(testing::StartsWith("replay")));
+    peer.say(MatchEvent::Actions, tableOf({.actions = {"-1", "2", "-1", "-1", "-1", "-1"}}));
+    run(0.5f);
+    EXPECT_EQ(remote.stateName(), "replay2");
 
     peer.say(MatchEvent::Actions, tableOf({.health = "200"}));
     wire::Table mistyped = tableOf({.health = "1"});
