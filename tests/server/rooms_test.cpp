@@ -185,6 +185,43 @@ TEST_F(Rooms, FloodersAndImpostorsOfTheServiceAreDropped) {
     }
 }
 
+TEST(RoomHubAlone, NobodyReachesARoomTheyAreNotIn) {
+    std::map<int, std::vector<Packet>> heard;
+    server::RoomHub hub([](const auto&...) { return true; },
+                        {[&](int connection, const Packet& packet) { heard[connection].push_back(packet); },
+                         [](int) {}});
+    const auto now = server::RoomHub::Clock::now();
+    const auto say = [&](int connection, Operation operation, std::vector<Table> tables = {}, std::string text = {},
+                         int number = 0) {
+        hub.received(connection, encode({Packet::Kind::Request, std::uint8_t(operation), number, text, tables}), now);
+    };
+    enum { kAnn = 1, kBob, kEve };
+    for (const int connection : {kAnn, kBob, kEve}) {
+        hub.connected(connection, now);
+        say(connection, Operation::Authenticate, {{{"token", std::string("t")}}}, "player" + std::to_string(connection));
+    }
+    say(kAnn, Operation::CreateRoom, {{}}, "den", 2);
+    say(kBob, Operation::JoinRoom, {}, "den");
+    say(kBob, Operation::LeaveRoom);
+    heard.clear();
+
+    // Neither an outsider nor one who has left can speak in the room, or change it.
+    for (const int stranger : {kEve, kBob}) {
+        say(stranger, Operation::RaiseEvent, {{{"n", 1}}}, {}, 117);
+        say(stranger, Operation::SetRoomProperties, {{{"pos0", stranger}}});
+        say(stranger, Operation::SetRoomFlags, {{{"open", false}}});
+        say(stranger, Operation::SetPlayerProperties, {{{"myid", std::string("x")}}});
+    }
+    EXPECT_FALSE(heard.contains(kAnn));
+    say(kEve, Operation::JoinRoom, {}, "den");
+    ASSERT_FALSE(heard[kEve].empty());
+    const Packet& entry = heard[kEve].front();
+    EXPECT_EQ(entry.kind, Packet::Kind::Answer);
+    EXPECT_EQ(entry.number, kOk);
+    EXPECT_TRUE(entry.table(1).empty()) << "the room's properties";
+    EXPECT_TRUE(valueOf<bool>(entry.table(0), "open"));
+}
+
 TEST(RoomWire, DecoderAndHubSurviveMutatedPackets) {
     const Table table{{"token", std::string("t")}, {"n", -7}, {"open", true}};
     Random random(1);
