@@ -46,17 +46,21 @@ void UIcontrol::created() {
     Obj = this;
 }
 
+void UIcontrol::showFighters() {
+    const Versuspage* versus = Versuspage::mee;
+    if (!versus) return;
+    Playerflagimg->picture = versus->Playerflagimage->picture;
+    AIplayerflagimg->picture = versus->AIplayerflagimage->picture;
+    playerName->text = versus->Playernametext->text;
+    opponentName->text = versus->AIplayernametext->text;
+}
+
 void UIcontrol::firstFrame() {
     Disablecontrols();
     _Starset->setShown(Levelshandler::Isnormallevels);
     Resetstarsnow();
     KOset->hide();
-    if (const Versuspage* versus = Versuspage::mee) {
-        Playerflagimg->picture = versus->Playerflagimage->picture;
-        AIplayerflagimg->picture = versus->AIplayerflagimage->picture;
-        playerName->text = versus->Playernametext->text;
-        opponentName->text = versus->AIplayernametext->text;
-    }
+    showFighters();
     if (isTableMatch()) hideAll({Pausebtn, Powerupset});
     prefs().setFlag(storeManager::IsRewardVideoWatched, false);
     for (Object* banner : {Roundimage, _Firepatch1, _Firepatch2, Fight, Blackscreen}) banner->tint.a = 0;

@@ -97,6 +97,9 @@ public:
     void Resetplayerspowerbars(int Number);
     void ResetplayersShieldbars(int Number);
 
+    /// Both fighters' names and flags, as the versus page shows them.
+    void showFighters();
+
     // Pausing and leaving (hud_popups.cpp)
 
     void Showpausepopup();

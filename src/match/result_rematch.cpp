@@ -67,7 +67,7 @@ void Checklevelstatus::noClickResponse() {
 
 void Checklevelstatus::startRematchWithAI() {
     if (scenes().isLoading()) return;
-    Versuspage::useFallbackOpponent();
+    Versuspage::mee->standInForOpponent();
     resetForRematch();
     GameScreen::Instance->startedWithAI();
 }

@@ -2,6 +2,7 @@
 #include "match/versus_page.h"
 
 #include "fight/opponent_robot.h"
+#include "match/hud.h"
 #include "match/match_controller.h"
 #include "menus/level_select.h"
 #include "menus/robot_display.h"
@@ -136,9 +137,7 @@ void Versuspage::Checkingotherplayerwithdelay() {
     }
     stopWaiting();
     cancelTimer("awaitGoInGame");
-    useFallbackOpponent();
-    // It does not go by the name of a player who was seen and then left.
-    if (opponentRevealed_) introduceOpponent();
+    standInForOpponent();
 
     CheckAIplayercharacter(rng().integer(0, kSlotCount));
     Selectlevel::AIhealth = _Multiplayerlevel * rng().integer(2, 4) * 100;
@@ -155,6 +154,12 @@ void Versuspage::Checkingotherplayerwithdelay() {
 void Versuspage::useFallbackOpponent() {
     AIplayercontroller::IsautoAIactive = true;
     storeManager::isMultiPlayer = false;
+}
+
+void Versuspage::standInForOpponent() {
+    const bool replacesPlayer = storeManager::isMultiPlayer && !AIplayercontroller::IsautoAIactive;
+    useFallbackOpponent();
+    if (replacesPlayer && opponentRevealed_) introduceOpponent();
 }
 
 void Versuspage::Setrandomattack() {
@@ -204,6 +209,8 @@ Routine Versuspage::Reducecount() {
 }
 
 void Versuspage::RematchStart() {
+    // The other player has already gone on to a fallback opponent of their own.
+    if (isClientStartedWithAI) standInForOpponent();
     countToGold(object(), *_Cashtext, 2, 1);
     restartTimer("Startgame", kSecondsUntilRematch, &Versuspage::Startgame);
     enableFightBtn();
@@ -211,8 +218,9 @@ void Versuspage::RematchStart() {
 }
 
 void Versuspage::startRematch() {
-    if (isClientStartedWithAI || !GameScreen::Instance->hasOpponent()) useFallbackOpponent();
+    if (isClientStartedWithAI || !GameScreen::Instance->hasOpponent()) standInForOpponent();
     _leveltargetref->Resetplayersnowfromrematch();
+    if (UIcontrol::Obj) UIcontrol::Obj->showFighters();
 }
 
 void Versuspage::homeBtnClick() {

@@ -97,6 +97,9 @@ public:
     void destroyGameObj() { gameScreenObj->destroy(); }
     /// From here on the fight is an offline one, on the table's terms.
     static void useFallbackOpponent();
+    /// The fallback opponent takes over. A robot that stands in for a player who was shown does not go by that
+    /// player's name and flag.
+    void standInForOpponent();
 
     /// The first 8 characters.
     static std::string Settrimmedname(std::string_view name);

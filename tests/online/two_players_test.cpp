@@ -191,6 +191,25 @@ TEST_F(TwoPlayers, FightAMatchAndARematchWithOppositeVerdictsAndTheRightGold) {
     EXPECT_EQ(ann->gold(), kFirstGold - 3 * kFee);
 }
 
+TEST_F(TwoPlayers, AnUnansweredRematchAndALateYesBothEndInTheFallbackOpponent) {
+    openTables();
+    pair();
+    EXPECT_EQ(&playMatch(Player::Attack, Player::Attack), &*bob);
+    tap(*ann, "reMatch");
+    until([&] { return bob->canTap("yesClick"); }, "the offer");
+    until([&] { return ann->isFighting(); }, "Ann's fallback opponent", 30);
+    EXPECT_NE(ann->textOf("opponentName"), "Bobby");
+    EXPECT_EQ(ann->gold(), kFirstGold - 2 * kFee);
+
+    tap(*bob, "yesClick");
+    until([&] { return bob->isFighting(); }, "Bob's fallback opponent", 30);
+    EXPECT_NE(bob->textOf("opponentName"), "Annabell");
+    EXPECT_TRUE(ann->isFighting());
+    bob->tactic = Player::WalkIn;
+    until([&] { return bob->fight("health")[0] < 600; }, "a blow");
+    EXPECT_EQ(bob->gold(), kFirstGold - kFee + kPrize);
+}
+
 TEST_F(TwoPlayers, AtDifferentTablesEachGetsTheFallbackOpponent) {
     openTables();
     openRoom(1);

@@ -187,9 +187,9 @@ TEST_F(Rooms, FloodersAndImpostorsOfTheServiceAreDropped) {
 
 TEST(RoomHubAlone, NobodyReachesARoomTheyAreNotIn) {
     std::map<int, std::vector<Packet>> heard;
-    server::RoomHub hub([](const auto&...) { return true; },
-                        {[&](int connection, const Packet& packet) { heard[connection].push_back(packet); },
-                         [](int) {}});
+    server::RoomHub hub(
+        [](const auto&...) { return true; },
+        {[&](int connection, const Packet& packet) { heard[connection].push_back(packet); }, [](int) {}});
     const auto now = server::RoomHub::Clock::now();
     const auto say = [&](int connection, Operation operation, std::vector<Table> tables = {}, std::string text = {},
                          int number = 0) {
@@ -198,7 +198,8 @@ TEST(RoomHubAlone, NobodyReachesARoomTheyAreNotIn) {
     enum { kAnn = 1, kBob, kEve };
     for (const int connection : {kAnn, kBob, kEve}) {
         hub.connected(connection, now);
-        say(connection, Operation::Authenticate, {{{"token", std::string("t")}}}, "player" + std::to_string(connection));
+        say(connection, Operation::Authenticate, {{{"token", std::string("t")}}},
+            "player" + std::to_string(connection));
     }
     say(kAnn, Operation::CreateRoom, {{}}, "den", 2);
     say(kBob, Operation::JoinRoom, {}, "den");
