@@ -156,6 +156,10 @@ TEST_F(Rooms, EventsReachOnlyTheOtherSeatInOrderAndOnlyInThePump) {
     ASSERT_EQ(bob.events.size(), 100u);
     for (int n = 0; n < 100; ++n) EXPECT_EQ(valueOf<int>(bob.events[n].content, "n"), n);
     EXPECT_TRUE(ann.events.empty() && neighbour.events.empty());
+
+    // What is sent does not wait for the sender's next pump.
+    ann.raiseEvent(117, {{"n", 100}});
+    EXPECT_TRUE(bob.pumpUntil([&] { return bob.events.size() == 101; }));
 }
 
 TEST_F(Rooms, LeavingHandsTheRoomOnAndTheLastOneClosesIt) {
