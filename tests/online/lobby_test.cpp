@@ -217,6 +217,7 @@ TEST_F(OnlinePlay, SocialFriendsWhoPlayCanBeInvited) {
     run(1);
     EXPECT_TRUE(shows("Social Sam"));
     EXPECT_FALSE(shows("Nobody") || shows("b2"));
+    inspect("invite");
 
     tap("inviteClick");
     EXPECT_FALSE(Versuspage::mee->Waitingset->isShown());
