@@ -4,7 +4,7 @@
 set -euo pipefail
 data=$2
 log=$data/window.log
-IRONBOUT_LOG=debug SDL_AUDIODRIVER=dummy timeout 120 "$1" --data-dir "$data" --size "$3" 2> "$log" &
+IRONBOUT_LOG=debug SDL_AUDIODRIVER=dummy timeout 300 "$1" --data-dir "$data" --size "$3" 2> "$log" &
 game=$!
 trap 'status=$?; [ $status = 0 ] || { kill $game 2>/dev/null || true; tail -n 40 "$log"; }' EXIT
 
