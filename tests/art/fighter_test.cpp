@@ -116,6 +116,75 @@ TEST_F(FighterTest, ABlowInRangeTouchesTheOtherRobotAndOneOutOfRangeDoesNot) {
     }
 }
 
+TEST_F(FighterTest, ThePlayerAttacksFromIdleWalkAndBlockAndNoGestureCutsTheBlow) {
+    const std::array<std::function<void(Animator&)>, 4> starts{
+        [](Animator&) {},
+        [](Animator& animator) { animator.trigger("Startwalk"); },
+        [](Animator& animator) { animator.trigger("Startreversewalk"); },
+        [](Animator& animator) { animator.setBool("Block", true); },
+    };
+    for (int start = 0; start < std::ssize(starts); ++start) {
+        for (const int number : {1, 5, 8}) {
+            SCOPED_TRACE(fmt::format("start {}, attack {}", start, number));
+            pair(0, 0, 1.8f);
+            starts[start](*player->animator);
+            wait(0.15f);
+            player->events.clear();
+            player->animator->setBool("Block", false);
+            player->press(number);
+            frames(2);
+            EXPECT_EQ(player->animator->stateName(), fmt::format("attack{}", number));
+            for (int frame = 0; frame < 45; ++frame) {
+                player->animator->trigger("Activable");
+                player->animator->trigger("Shieldreaction");
+                frames();
+            }
+            EXPECT_THAT(player->events, ElementsAre("CheckPlayerAttack", fmt::format("Checkcollisions {}", number),
+                                                    "Resetplayerattack", "Finishwalk"));
+        }
+    }
+}
+
+TEST_F(FighterTest, TheComputersAttackRepeatsWhileItsCountStaysSetAndEachRunsToItsEnd) {
+    pair(0, 0, 1.8f);
+    Animator& animator = *opponent->animator;
+    animator.setInt("AI_Attackcount", 3);
+    // Against the rig's own habit of clearing it at the end.
+    animator.onMessage("FinishofAIattack", [&animator] { animator.setInt("AI_Attackcount", 3); });
+    for (int frame = 0; frame < 150; ++frame) {
+        animator.trigger("Activable");
+        animator.trigger("Shieldreaction");
+        frames();
+    }
+    const std::vector<std::string> one{"CheckPlayerAttack", "Checkcollisions 3", "Resetplayerattack",
+                                       "FinishofAIattack"};
+    ASSERT_GE(opponent->events.size(), 2 * one.size());
+    for (std::size_t i = 0; i < opponent->events.size(); ++i) EXPECT_EQ(opponent->events[i], one[i % one.size()]) << i;
+}
+
+TEST_F(FighterTest, AKnockDownHoldsUntilGetupAndARebindEndsASpecialMove) {
+    pair();
+    player->animator->trigger("Hittrigger5");
+    for (int second = 0; second < 4; ++second) {
+        wait(1);
+        EXPECT_TRUE(player->liesOnTheFloor()) << second;
+        for (const char* noise : {"Hittrigger1", "Activable", "Shieldreaction", "Startwalk", "Block_hit"})
+            player->animator->trigger(noise);
+    }
+    player->animator->trigger("Getup");
+    wait(1.5f);
+    EXPECT_FALSE(player->liesOnTheFloor());
+
+    player->events.clear();
+    player->animator->trigger("Specialmove");
+    wait(3);
+    EXPECT_EQ(player->animator->stateName(), "special");
+    player->animator->rebind();
+    wait(7);
+    EXPECT_EQ(player->count("Endofspecialmove"), 0);
+    EXPECT_EQ(player->animator->stateName(), "idle");
+}
+
 TEST_F(FighterTest, WhateverHurtsThePlayerGivesTheControlsBack) {
     for (const char* blow : {"Hittrigger1", "Hittrigger2", "Hittrigger3", "Hittrigger4", "Block_hit"}) {
         SCOPED_TRACE(blow);
@@ -199,12 +268,13 @@ TEST_F(FighterTest, EveryRobotPlaysItsSetPiecesToTheirEnd) {
         for (int second = 0; second < 8; ++second) {
             wait(1);
             EXPECT_GT(opponent->x() - player->x(), 1);
-            for (const char* noise : {"Hittrigger1", "Activable", "Startwalk", "Block_hit"})
+            for (const char* noise : {"Hittrigger1", "Activable", "Shieldreaction", "Startwalk", "Block_hit"})
                 player->animator->trigger(noise);
         }
         EXPECT_TRUE(opponent->liesOnTheFloor());
         wait(2);
         EXPECT_THAT(player->events, ElementsAre("Endofspecialmove", "Resetplayerattack"));
+        EXPECT_NEAR(player->times["Endofspecialmove"], 8, 0.25f);
         EXPECT_TRUE(opponent->liesOnTheFloor());
 
         opponent->animator->trigger("Getup");
