@@ -19,7 +19,9 @@ constexpr int kCellWidth = 352, kCellHeight = 220;
 /// Two robots on a bare floor, with just enough of a fight's rules for blows to have an effect.
 class Stage {
 public:
-    Stage(Gallery& gallery, int playerSlot, int opponentSlot, float distance) : gallery_(gallery) {
+    /// Without `reacting`, blows land on a robot that does not answer them, for a look at the moment of contact.
+    Stage(Gallery& gallery, int playerSlot, int opponentSlot, float distance, bool reacting = true)
+        : gallery_(gallery) {
         const Mesh floor{{{{-20, -1, -20}}, {{-20, -1, 20}}, {{20, -1, -20}}, {{20, -1, 20}}}, {0, 1, 2, 2, 1, 3}};
         root_.add<MeshView>(std::make_shared<Mesh>(floor),
                             Material{.shading = Shading::Matte, .color = rgb(0x505860), .receivesShadow = true});
@@ -27,6 +29,7 @@ public:
         eye.localRotation = fromEuler({10, 0, 0});
         player = spawn(playerSlot, Side::Player, -distance / 2, 90);
         opponent = spawn(opponentSlot, Side::Opponent, distance / 2, -90);
+        if (!reacting) return;
         letHit(player, opponent);
         letHit(opponent, player);
     }
@@ -36,8 +39,9 @@ public:
         for (; time_ < seconds - kFrame / 2; time_ += kFrame) Engine::current().runFrame(kFrame);
     }
 
-    void shoot(std::vector<Gallery::Cell>& cells, std::string_view name) {
-        cells.push_back({gallery_.shoot(kCellWidth, kCellHeight), fmt::format("{} {:.2f}", name, time_)});
+    void shoot(std::vector<Gallery::Cell>& cells, std::string_view name, int width = kCellWidth,
+               int height = kCellHeight) {
+        cells.push_back({gallery_.shoot(width, height), fmt::format("{} {:.2f}", name, time_)});
     }
 
     /// As the fight camera does it.
@@ -141,6 +145,53 @@ const Sheet kMoves("moves", [](Gallery& gallery) {
         ++row;
     }
     gallery.saveSheet("moves", 6, cells);
+});
+
+// impacts.png: the frame of each blow's impact, close up, for the smallest and the largest robots at the distance
+// at which the fight lets them stand. The computer's blows start from further off, as its robot stops short.
+const Sheet kImpacts("impacts", [](Gallery& gallery) {
+    struct Pairing {
+        int player, opponent; ///< Robots.
+        float reach;          ///< Their fighting distance.
+        bool byPlayer;
+    };
+    constexpr int kSandman = 12, kCommunistsmasher = 3, kMaxstrong = 10;
+    constexpr float kComputerStandOff = 0.85f;
+    std::vector<Gallery::Cell> cells;
+    for (const Pairing pairing : {Pairing{kSandman, kSandman, 1.4f, true},
+                                  {kSandman, kSandman, 1.4f, false},
+                                  {kCommunistsmasher, kCommunistsmasher, 2.05f, true},
+                                  {kCommunistsmasher, kCommunistsmasher, 2.05f, false},
+                                  {kMaxstrong, kSandman, 1.6f, true},
+                                  {kSandman, kMaxstrong, 1.6f, true},
+                                  {kMaxstrong, kMaxstrong, 1.95f, false}}) {
+        for (int number = 1; number <= 10; ++number) {
+            const float distance = pairing.reach + (pairing.byPlayer ? 0 : kComputerStandOff);
+            Stage stage(gallery, pairing.player * art::kModeCount + 1, pairing.opponent * art::kModeCount + 1, distance,
+                        false);
+            const FighterRig &striker = pairing.byPlayer ? stage.player : stage.opponent,
+                             &victim = pairing.byPlayer ? stage.opponent : stage.player;
+            bool landed = false;
+            striker.animator->onMessage("Checkcollisions", [&landed] { landed = true; });
+            if (pairing.byPlayer) {
+                striker.animator->setInt(number <= 5 ? "Player_Heavyattackcount" : "Player_Lightattackcount",
+                                         (number - 1) % 5 + 1);
+            } else {
+                striker.animator->setInt("AI_Attackcount", number);
+            }
+            for (float time = kFrame; !landed && time < 2; time += kFrame) stage.runTo(time);
+            const Vec3 contact = (striker.strikePoint->position() + victim.bodyPoint->position()) / 2.f;
+            stage.eye.localPosition = {contact.x, contact.y + 0.3f, contact.z - 1.1f - 1.2f * pairing.reach};
+            stage.eye.lookAt(contact);
+            const float gap = std::abs(striker.strikePoint->position().x - victim.bodyPoint->position().x);
+            stage.shoot(cells,
+                        fmt::format("{} {}/{} {} gap {:.2f} at", pairing.byPlayer ? "P" : "AI",
+                                    art::kRobotNames[pairing.player].substr(0, 4),
+                                    art::kRobotNames[pairing.opponent].substr(0, 4), number, gap),
+                        300, 240);
+        }
+    }
+    gallery.saveSheet("impacts", 10, cells);
 });
 
 const Sheet kGestures("gestures", [](Gallery& gallery) {
