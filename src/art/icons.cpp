@@ -18,8 +18,9 @@ constexpr int kIconPixels = 192;
 
 using Icons = std::map<std::string, PicturePtr, std::less<>>;
 
-/// An icon is "name: drawing", which goes on over indented lines. "//" starts a comment.
-void readIcons(std::string_view file, Icons& icons) {
+/// An icon is "name: drawing", which goes on over indented lines. "//" starts a comment. A broken drawing is
+/// reported with its file and name when it is first painted, and leaves the icon empty.
+void readIcons(const std::string& path, std::string_view file, Icons& icons) {
     std::vector<std::string> entries;
     for (std::string line : split(file, '\n')) {
         line = line.substr(0, line.find("//"));
@@ -30,16 +31,20 @@ void readIcons(std::string_view file, Icons& icons) {
     for (const std::string& entry : entries) {
         const std::size_t colon = entry.find(':');
         const std::string name = entry.substr(0, colon);
-        icons[name] = paintedPicture(kIconPixels, kIconPixels, [name, drawing = entry.substr(colon + 1)] {
-            return paintDrawing("icon " + name, drawing, kIconPixels);
-        });
+        icons[name] =
+            paintedPicture(kIconPixels, kIconPixels, [label = path + ": " + name, drawing = entry.substr(colon + 1)] {
+                PicturePtr picture;
+                if (!reportingAssetErrors([&] { picture = paintDrawing(label, drawing, kIconPixels); }))
+                    picture = blankPicture(kIconPixels, kIconPixels);
+                return picture;
+            });
     }
 }
 
 const Icons& allIcons() {
     static Icons& icons = perRun<Icons>();
     if (icons.empty()) {
-        for (const std::string& path : assets().list("icons")) readIcons(assets().read(path).value_or(""), icons);
+        for (const std::string& path : assets().list("icons")) readIcons(path, assets().read(path).value_or(""), icons);
     }
     return icons;
 }

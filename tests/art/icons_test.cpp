@@ -35,5 +35,13 @@ TEST_F(IconsTest, ABrokenDrawingIsAnErrorAndNoCrash) {
     }
 }
 
+TEST_F(IconsTest, ABrokenIconIsReportedWithItsFileAndNameAndLeftEmpty) {
+    options.replacedAssets["icons/game.txt"] = "punch: R 1 1 4 4 0; zigzag 1 2\nkick: O 12 12 6\n";
+    restart();
+    EXPECT_EQ(inkedShare(*art::icon("punch")->painter()), 0);
+    EXPECT_GT(inkedShare(*art::icon("kick")->painter()), 0.05f);
+    EXPECT_TRUE(logged.contains("icons/game.txt: punch: unknown word \"zigzag\""));
+}
+
 } // namespace
 } // namespace ib::test
