@@ -10,7 +10,8 @@
 namespace ib::tools {
 
 double Timing::onIdleMachine() const {
-    return ownCpu + (cpu - ownCpu) / std::thread::hardware_concurrency();
+    constexpr unsigned kTargetCores = 8;
+    return ownCpu + (cpu - ownCpu) / std::clamp(std::thread::hardware_concurrency(), 1u, kTargetCores);
 }
 
 Timing timeOf(const std::function<void()>& work) {

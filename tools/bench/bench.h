@@ -12,7 +12,8 @@ struct Timing {
     double cpu = 0;    ///< Of all threads together, which holds up better than `wall` on a busy machine.
     double ownCpu = 0; ///< The calling thread's share of that.
 
-    /// What the work would take with every core free, where other threads share what the calling one hands them.
+    /// What the work would take on an idle machine of the targets' 8 cores (or of this one's, if it has fewer),
+    /// where other threads share what the calling one hands them.
     double onIdleMachine() const;
 };
 

@@ -42,7 +42,7 @@ std::vector<double> timeExchange(Driver& driver, int frames, const std::function
 
 const Subject kFight("fight", [](Bench& bench) {
     Driver driver(optionsFor(bench));
-    Offscreen renderer;
+    Offscreen renderer(std::nullopt); // as the game chooses for this machine
     passStartUp(driver);
     std::vector<double> loads, bare, drawn;
     for (int arena = 0; arena < kArenaCount; ++arena) {
