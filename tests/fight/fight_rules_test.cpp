@@ -235,6 +235,17 @@ TEST_F(Fight, KnockOutOnTheFloorLeavesNothingBehindForTheNextRound) {
     EXPECT_FALSE(opponent->hasTimer("Reversewalkanim"));
 }
 
+TEST_F(Fight, RoundStartCancelsWhatTheLastRoundLeftPending) {
+    start();
+    strike(*opponent, 10);
+    frames();
+    ASSERT_TRUE(own().hasTimer("Getup") && opponent->hasTimer("Reversewalkanim"));
+    match->Startgamenow();
+    EXPECT_FALSE(own().Isready || own().Ishurt);
+    EXPECT_FALSE(own().hasTimer("Getup"));
+    EXPECT_FALSE(opponent->hasTimer("Reversewalkanim"));
+}
+
 TEST_F(Fight, OpponentStopsWalkingInWhenTheRoundEnds) {
     start();
     standApart(6);

@@ -1,3 +1,6 @@
+#include "fight/hit_models.h"
+#include "fight/opponent_robot.h"
+#include "match/match_controller.h"
 #include "menus/tutorial.h"
 #include "play/menu_play.h"
 #include "shell/robot_slot.h"
@@ -77,6 +80,8 @@ TEST_F(Guides, TheLessonRunsToItsEndEvenWhenTheBlockComesLate) {
     closeInUntil(1);
     awaitCard("Tap the fist");
     strikeUntil(2, "Heavy");
+    const AIplayercontroller& opponent = *Leveltarget::Obj->_AIplayercontroller;
+    EXPECT_LT(opponent._AIhitcontroller->Health, float(opponent.AIplayerhealthvalue));
     strikeUntil(3, "Light");
 
     awaitCard("Hold block");

@@ -146,6 +146,51 @@ TEST_F(MatchTest, OnTimeATieLosesAndTheHealthierRobotWinsWithoutAStar) {
     EXPECT_EQ(stars(1), 1);
 }
 
+TEST_F(MatchTest, ATwoNilWinOnTimeEarnsNoStarButAFirstClearStoresOne) {
+    openLevel(1, [] {
+        Selectlevel::AIhealth = healthOfSlot(kFirstSelectedSlot);
+        Selectlevel::Timervalue = 10;
+        Selectlevel::Attackstring = "99_1_0_99";
+    });
+    TouchFighter fighter = beginFight();
+    for (const int wins : {1, 2}) {
+        fighter.awaitControls();
+        fighter.attackUntil([] { return opponentHealth() < playerHealth(); });
+        hold("Block", 8);
+        waitUntil([&] { return Leveltarget::Noofplayerwin == wins; }, "the time-out");
+    }
+    waitFor("GotoHome");
+    EXPECT_EQ(Leveltarget::NoofAIplayerwin, 0);
+    EXPECT_EQ(UIcontrol::Obj->Starcount, 0);
+    EXPECT_EQ(stars(1), 1);
+}
+
+TEST_F(MatchTest, AKnockOutBelowNothingEmptiesTheBarAndDrainsItsRedBar) {
+    openLevel(2, [] {
+        // No number of blows brings this to exactly 0.
+        Selectlevel::AIhealth = healthOfSlot(kFirstSelectedSlot) + 7;
+        Selectlevel::Timervalue = 240;
+    });
+    TouchFighter fighter = beginFight();
+    const UIcontrol& hud = *UIcontrol::Obj;
+    const auto litStrips = [&] {
+        return std::ranges::count_if(hud.AIplayerheathbarstrips,
+                                     [](const Ref<Object>& strip) { return strip->isShown(); });
+    };
+    fighter.attackUntil([] { return opponentHealth() < 0.2f * float(opponent().AIplayerhealthvalue); });
+    EXPECT_EQ(hud._AIplayerredbar->localScale.x, 1);
+    EXPECT_GT(litStrips(), 0);
+
+    ASSERT_TRUE(fighter.fightRound());
+    ASSERT_LT(opponentHealth(), 0);
+    EXPECT_EQ(litStrips(), 0);
+    EXPECT_EQ(hud._AIplayerredbar->localScale.x, 0);
+
+    fighter.awaitControls();
+    EXPECT_EQ(litStrips(), 20);
+    EXPECT_EQ(hud._AIplayerredbar->localScale.x, 1);
+}
+
 TEST_F(MatchTest, AStarNeedsMoreThanSixTenthsOfTheRound) {
     openEvenLevel();
     beginFight();
