@@ -26,33 +26,46 @@ void passStartUp(Driver& driver) {
 }
 
 /// Times each frame of some seconds in which the player walks in and trades blows.
-std::vector<double> timeExchange(Driver& driver, int frames, const std::function<void()>& draw) {
-    std::vector<double> samples;
+std::vector<Timing> timeExchange(Driver& driver, int frames, const std::function<void()>& draw) {
+    std::vector<Timing> samples;
     for (int frame = 0; frame < frames; ++frame) {
         const auto button = driver.find(std::array{"Right", "Heavy", "Light"}[frame / 20 % 3]);
         if (frame % 20 == 0 && button) input().fingerDown(0, button->rect.centre());
         if (frame % 20 == 15) input().fingerUp(0);
         samples.push_back(timeOf([&] {
-                              driver.frame();
-                              draw();
-                          }).wall);
+            driver.frame();
+            draw();
+        }));
     }
     return samples;
+}
+
+std::vector<double> walls(const std::vector<Timing>& timings) {
+    std::vector<double> figures;
+    for (const Timing& timing : timings) figures.push_back(timing.wall);
+    return figures;
+}
+
+/// On a busy machine the wall clock mostly measures the other work.
+std::vector<double> onIdleMachine(const std::vector<Timing>& timings) {
+    std::vector<double> figures;
+    for (const Timing& timing : timings) figures.push_back(timing.onIdleMachine());
+    return figures;
 }
 
 const Subject kFight("fight", [](Bench& bench) {
     Driver driver(optionsFor(bench));
     Offscreen renderer(std::nullopt); // as the game chooses for this machine
     passStartUp(driver);
-    std::vector<double> loads, bare, drawn;
+    std::vector<Timing> loads, bare, drawn;
     for (int arena = 0; arena < kArenaCount; ++arena) {
         Selectlevel::Selectedlevelbyuser = 1 + 10 * arena;
         Selectlevel::Getdata();
         Selectlevel::Getdatavalues();
         loads.push_back(timeOf([&] {
-                            driver.loadScene(Scenenames::arena(arena + 1));
-                            renderer.drawWorldUnread();
-                        }).wall);
+            driver.loadScene(Scenenames::arena(arena + 1));
+            renderer.drawWorldUnread();
+        }));
         driver.wait(1);
         driver.tap("Gotoingame");
         driver.waitUntil([&] { return driver.find("Heavy").has_value(); }, 30);
@@ -61,11 +74,14 @@ const Subject kFight("fight", [](Bench& bench) {
         std::ranges::copy(timeExchange(driver, 300, [] {}), std::back_inserter(bare));
         std::ranges::copy(timeExchange(driver, 120, [&] { renderer.drawWorldUnread(); }), std::back_inserter(drawn));
     }
-    bench.report("Slowest arena load, to its first drawn frame", percentile(loads, 1), 500, "ms");
-    bench.report("Fight frame without drawing, mean", std::reduce(bare.begin(), bare.end()) / double(bare.size()), 0.1,
-                 "ms");
-    bench.report("Fight frame drawn with its HUD, median", percentile(drawn, 0.5), std::nullopt, "ms");
-    bench.report("Fight frame drawn with its HUD, 95th percentile", percentile(drawn, 0.95), 16.7, "ms");
+    const std::vector<double> bareWalls = walls(bare);
+    bench.report("Slowest arena load, to its first drawn frame", percentile(walls(loads), 1), 500, "ms");
+    bench.report("  the same by CPU time", percentile(onIdleMachine(loads), 1), std::nullopt, "ms");
+    bench.report("Fight frame without drawing, mean",
+                 std::reduce(bareWalls.begin(), bareWalls.end()) / double(bare.size()), 0.1, "ms");
+    bench.report("Fight frame drawn with its HUD, median", percentile(walls(drawn), 0.5), std::nullopt, "ms");
+    bench.report("Fight frame drawn with its HUD, 95th percentile", percentile(walls(drawn), 0.95), 16.7, "ms");
+    bench.report("  the same by CPU time", percentile(onIdleMachine(drawn), 0.95), std::nullopt, "ms");
 });
 
 const Subject kRandomMatches("random-matches", [](Bench& bench) {
