@@ -116,11 +116,12 @@ TEST_F(OnlinePlay, NothingThatThePeerOrTheDebugKeysDoUpsetsARunningFight) {
 
     // A punch numbered as a kick, and a kick that does not exist.
     peer.say(MatchEvent::Actions, tableOf({.actions = {"-1", "7", "6", "-1", "-1", "-1"}}));
-    run(0.5f);
+    // Long enough for a pump after the packet has certainly arrived.
+    run(1.5f);
     EXPECT_THAT(std::string(remote.stateName()), testing::Not(testing::StartsWith("replay")));
     peer.say(MatchEvent::Actions, tableOf({.actions = {"-1", "2", "-1", "-1", "-1", "-1"}}));
-    run(0.5f);
-    EXPECT_EQ(remote.stateName(), "replay2");
+    // The game's pump may come before the packet on a busy machine: its next one takes it.
+    until([&] { return remote.stateName() == "replay2"; }, "the cross replayed");
 
     peer.say(MatchEvent::Actions, tableOf({.health = "200"}));
     wire::Table mistyped = tableOf({.health = "1"});
