@@ -21,9 +21,9 @@ TEST_F(WindowTest, ClicksAndTypingInTheRealWindowReachTheGame) {
     driver.reset();
 
     const TempFolder player;
-    const auto command =
-        fmt::format("xvfb-run -a -s '-screen 0 640x360x24' '{}/desktop/type_a_name.sh' '{}' '{}' 640x360 {} {} {} {}",
-                    IRONBOUT_TESTS_FOLDER, kGame, player.path().string(), next.x, next.y, field.x, field.y);
+    const auto command = fmt::format(
+        "'{0}/desktop/own_display.sh' 640x360 '{0}/desktop/type_a_name.sh' '{1}' '{2}' 640x360 {3} {4} {5} {6}",
+        IRONBOUT_TESTS_FOLDER, kGame, player.path().string(), next.x, next.y, field.x, field.y);
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     const Engine afterwards({.dataFolder = player.path()});
@@ -38,6 +38,20 @@ TEST(NoDisplayTest, TheGameSaysSoInOneLineAndFails) {
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_THAT(readFile(folder.path() / "errors").value_or(""),
                 testing::MatchesRegex("ironbout: There is no display[^\n]*\n"));
+    EXPECT_FALSE(exists(folder.path() / "data"));
+}
+
+TEST(NoDisplayTest, WithoutOpenGlEs3TheGameSaysSoInOneLineAndFails) {
+    const TempFolder folder;
+    // Mesa then offers OpenGL ES 2 at most, as an older device does.
+    const auto command =
+        fmt::format("cd '{}' && MESA_GLES_VERSION_OVERRIDE=2.0 SDL_AUDIODRIVER=dummy "
+                    "'{}/desktop/own_display.sh' 640x360 '{}' --data-dir data --size 640x360 2> errors",
+                    folder.path().string(), IRONBOUT_TESTS_FOLDER, kGame);
+
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(readFile(folder.path() / "errors").value_or(""),
+                testing::MatchesRegex("ironbout: The game needs OpenGL ES 3.0[^\n]*\n"));
     EXPECT_FALSE(exists(folder.path() / "data"));
 }
 
