@@ -1,5 +1,6 @@
 #include "accounts/save_file.h"
 
+#include "platform/core/strings.h"
 #include "platform/storage/files.h"
 #include "shell/loading_screen.h"
 #include "support/engine_test.h"
@@ -31,6 +32,37 @@ TEST_F(SaveFile, HashIsTheSaltedDigestWithoutLeadingZeros) {
     restart();
     SaveLoadManager::LoadGame();
     EXPECT_EQ(SaveData::Instance.UserCoins, 90);
+}
+
+TEST_F(SaveFile, HashMatchesTheSystemsOwnDigestOfTheSaltedText) {
+    const auto sha256sum = [&](const std::string& text) {
+        const auto input = folder.path() / "hash input";
+        replaceFile(input, text);
+        const auto command = fmt::format("sha256sum '{}' > '{}.sum'", input.string(), input.string());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return readFile(input.string() + ".sum").value_or("").substr(0, 64);
+    };
+    SaveLoadManager::ensureLoaded();
+    for (const std::string name : {"Rivet", "Zoë \"Sparks\" Ærø", "Бой\\\n"}) {
+        SCOPED_TRACE(name);
+        SaveData::Instance.username = name;
+        SaveData::Instance.UserCoins += 7;
+        SaveLoadManager::SaveGame();
+
+        std::string text = fileText();
+        const std::string key = "\"hashedSaveData\": \"";
+        const std::size_t start = text.find(key) + key.size();
+        const std::string stored = text.substr(start, text.find('"', start) - start);
+        text.erase(start, stored.size());
+
+        std::string expected;
+        const std::string digest = sha256sum(text + SaveData::Instance.Password);
+        for (std::size_t at = 0; at < digest.size(); at += 2) {
+            const std::string pair = toUpper(digest.substr(at, 2));
+            expected += pair[0] == '0' ? pair.substr(1) : pair;
+        }
+        EXPECT_EQ(stored, expected);
+    }
 }
 
 TEST_F(SaveFile, AChangedOrUnreadableFileIsKeptAsideAndTheRecordReset) {
