@@ -1,11 +1,14 @@
 // The shell's small components, among them those that no shipped scene carries.
 #include "match/fight_button.h"
+#include "match/match_controller.h"
+#include "match/result_screen.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/text.h"
 #include "services/game_configs.h"
 #include "shell/debug_aids.h"
+#include "shell/fight_audio.h"
 #include "shell/menu_audio.h"
 #include "shell/object_helpers.h"
 #include "shell/page_animations.h"
@@ -38,6 +41,58 @@ TEST_F(ShellComponents, MenuAudioExistsOnceAndMutesMusicApartFromSounds) {
     EXPECT_FLOAT_EQ(music.volume, 1);
     EXPECT_FALSE(music.mute);
     EXPECT_TRUE(first->_Allaudiosources[Menusoundmanager::ButtonSource]->mute);
+}
+
+TEST_F(ShellComponents, TheArenaCallsTheRoundThenTheFightAndMutedMusicSilencesAllButTheJingles) {
+    const auto clip = [](std::string name) { return std::make_shared<const AudioClip>(AudioClip{name, {}, 40}); };
+    const auto name = [](const Ref<AudioSource>& source) {
+        return source->isPlaying() ? source->playing()->name : std::string("silent");
+    };
+    for (const bool musicMuted : {false, true}) {
+        Menusoundmanager::Ismusicmute = musicMuted;
+        Soundmanager& sounds = wired<Soundmanager>([&](Soundmanager& made) {
+            const auto source = [&] { return Ref(&made.object().addChild("Source").add<AudioSource>()); };
+            made.Playbg = {clip("music 0"), clip("music 1"), clip("music 2"), clip("music 3")};
+            made.Roundclip = {clip("round 1"), clip("round 2"), clip("round 3")};
+            made.Randombgclips = {clip("crowd")};
+            made.Fightsound = clip("fight");
+            for (const char* jingle : {"lost", "won", "layer 2", "layer 3", "ko 4", "ko 5", "ko 6", "ko 7"}) {
+                made.Levelcompletesounds.push_back(clip(jingle));
+            }
+            made.Bgsound = source(), made.Roundsound = source(), made.Clipsound = source();
+            made.Characterbgsound = {source(), source()};
+            made.Levelaudiosources = {source(), source(), source(), source()};
+        });
+        Leveltarget::Currentround = 1;
+        sounds.Playcharacterbgsound();
+        sounds.Playcharacterbgsound();
+        sounds.Playbgsound();
+        sounds.Playclipsnow();
+        EXPECT_EQ(name(sounds.Roundsound), "round 2");
+        wait(1.45f);
+        EXPECT_EQ(name(sounds.Clipsound), "silent");
+        wait(0.1f);
+        EXPECT_EQ(name(sounds.Clipsound), "fight");
+        wait(3.1f);
+        EXPECT_NEAR(sounds.Bgsound->volume, 0.3, 0.001);
+        EXPECT_TRUE(sounds.Characterbgsound[0]->isPlaying() && sounds.Characterbgsound[1]->isPlaying());
+
+        sounds.Stopbgsound();
+        sounds.Knockoutsound();
+        Checklevelstatus::Islevelcomplete = true;
+        sounds.Checklevelstatussounds();
+        wait(2.1f);
+        EXPECT_EQ(sounds.Bgsound->volume, 0);
+        EXPECT_TRUE(sounds.Bgsound->isPlaying());
+        EXPECT_THAT(name(sounds.Levelaudiosources[3]), testing::StartsWith("ko "));
+        EXPECT_EQ(name(sounds.Levelaudiosources[0]), "won");
+        for (const Ref<AudioSource>& source : {sounds.Bgsound, sounds.Roundsound, sounds.Clipsound}) {
+            EXPECT_EQ(source->mute, musicMuted);
+        }
+        for (const Ref<AudioSource>& source : sounds.Levelaudiosources) EXPECT_FALSE(source->mute);
+        sounds.object().destroy();
+        frames();
+    }
 }
 
 TEST_F(ShellComponents, ObjectsAreFittedToANarrowerScreen) {
