@@ -7,7 +7,7 @@ namespace ib::server {
 
 class Listener {
 public:
-    /// Port 0 picks a free one. Throws when the address cannot be had.
+    /// Port 0 picks one that is free for UDP as well. Throws when the address cannot be had.
     Listener(const std::string& address, int port);
     ~Listener();
     Listener(const Listener&) = delete;
