@@ -29,8 +29,9 @@ until window=$(xdotool search --onlyvisible --name Ironbout | head -n 1) && [ -n
 done
 xdotool windowfocus "$window"
 repeat_until nextBtnClick xdotool mousemove "$4" "$5" click 1
-# More than once, since a busy machine may still be sliding the page in.
-for _ in 1 2 3; do xdotool mousemove "$6" "$7" click 1 sleep 0.6 key End type Rivet; done
+# More than once, since a busy machine may still be sliding the page in. Each time the field is emptied first: in a
+# slow frame the next click may place the caret before the letters that came ahead of it are in.
+for _ in 1 2 3; do xdotool mousemove "$6" "$7" click 1 sleep 0.6 key End key --repeat 30 BackSpace type Rivet; done
 repeat_until Rivet xdotool key Return
 kill $game
 wait $game
