@@ -123,13 +123,16 @@ void Levelshandler::update() {
 }
 
 void Levelshandler::followSwipe() {
-    if (input().touches().empty() || !BackNavController::pageNavigationStr.empty()) return;
+    if (input().touches().empty()) return;
     const Touch& touch = input().touches().front();
+    const bool pageOpen = !BackNavController::pageNavigationStr.empty();
     if (touch.phase == Touch::Phase::Began) {
         swipepos1 = touch.position;
-        isSwipednow = false;
-        Levelsetpos = Chapterset->localPosition;
+        // A touch that starts on an open page, such as its close control, belongs to that page until it ends.
+        isSwipednow = pageOpen;
+        if (!pageOpen) Levelsetpos = Chapterset->localPosition;
     }
+    if (pageOpen) return;
     const Vec2 travel = touch.position - swipepos1;
     if (isSwipednow || std::abs(travel.y) <= std::max(std::abs(travel.x), kSwipePixels)) return;
 

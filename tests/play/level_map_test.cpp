@@ -88,6 +88,10 @@ TEST_F(LevelMap, ThePopupShowsTheTappedLevelAndTheBackKeyClosesItBeforeTheMap) {
 
     press(Key::Escape);
     waitFor("Level5");
+    tap("Level5");
+    tapWhenReady("Closelevelpopup");
+    waitFor("Level5");
+    EXPECT_THAT(pages(), testing::IsEmpty());
     press(Key::Escape);
     waitForScene("gameSelection");
 }
