@@ -71,6 +71,30 @@ TEST_F(LevelData, ThePackagedLevelsAreAllSoundAndTheCampaignVisitsEveryArena) {
     EXPECT_EQ(arenas.size(), 9u);
 }
 
+TEST_F(LevelData, EachChapterEndsOnItsStrongestBossAndNoLevelPaysDiamonds) {
+    for (int chapter = 0; chapter < Levelshandler::kChapters; ++chapter) {
+        const int last = (chapter + 1) * Levelshandler::kLevelsPerChapter;
+        ASSERT_TRUE(Levelshandler::isBossLevel(last));
+        for (int number = last - Levelshandler::kLevelsPerChapter + 1; number < last; ++number) {
+            EXPECT_LT(Selectlevel::GetAIplayerHelathNow(number), Selectlevel::GetAIplayerHelathNow(last)) << number;
+        }
+    }
+    for (int number = 1; number <= 250; ++number) {
+        read(number);
+        EXPECT_EQ(Selectlevel::Gemsvalue, 0) << number;
+    }
+}
+
+TEST_F(LevelData, TheGarageAsksNoDiamondsTheTourCanAffordItsRobotAndEveryWaitLastsAMinute) {
+    UpgradePage garage;
+    readGarageTable(garage);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        EXPECT_EQ(garage.RoboCost_Diamond.at(slot), 0) << slot;
+        EXPECT_GE(garage.Skiptimervalues.at(slot), 1) << slot;
+    }
+    EXPECT_LE(garage.RoboCost.at(5), 250) << "the guided tour buys it with the 250 gold it gives";
+}
+
 TEST_F(LevelData, PrizesAloneBuyARobotThatMatchesEachOpponentButTheBosses) {
     UpgradePage garage;
     readGarageTable(garage);
