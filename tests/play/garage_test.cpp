@@ -81,6 +81,9 @@ TEST_F(Garage, NothingIsChargedWhileTheCarouselTurns) {
 
     tap("Purchasecharacter");
     const int left = gold();
+    ASSERT_LT(left, kGold);
+    UpgradePage::mee->Purchasecharacter();
+    EXPECT_EQ(gold(), left) << "an owned robot is never paid for twice";
     tap("Nextfunc");
     tap("InstanceskipBuybtn");
     EXPECT_EQ(gold(), left);
@@ -122,11 +125,19 @@ TEST_F(Garage, SelectReturnsToTheVersusPageThatAskedForARobot) {
     EXPECT_EQ(fighter(), 5);
 }
 
-TEST_F(Garage, TheVideoPaysOnce) {
+TEST_F(Garage, TheVideoIsNeverOfferedAndPaysOnce) {
     startInMenu();
+    openAt(kSlot);
+    for (const char* step : {"Purchasecharacter", "Previousfunc", "Previousfunc"}) {
+        tap(step);
+        wait(0.8f);
+        EXPECT_FALSE(UpgradePage::mee->_Watchvideobtn->isShown()) << step;
+        EXPECT_FALSE(canTap("Watchvideclickedevent")) << step;
+    }
+    const int before = gold();
     UpgradePage::mee->AssignVideoReward();
     UpgradePage::mee->AssignVideoReward();
-    EXPECT_EQ(gold(), kGold + UpgradePage::mee->Videorewardamount.front());
+    EXPECT_EQ(gold(), before + UpgradePage::mee->Videorewardamount.front());
 }
 
 } // namespace
