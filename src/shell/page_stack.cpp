@@ -142,6 +142,7 @@ Routine BackNavController::leaveResultPage(std::string pageName) {
 }
 
 void Page::UpdatePageStatus() {
+    leaving_ = false;
     BackNavController& controller = BackNavController::Instance();
     std::string& pages = BackNavController::pageNavigationStr;
     log::debug("-- UpdatePageStatus {}", pages);

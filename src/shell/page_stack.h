@@ -42,14 +42,18 @@ private:
 /// A page of the stack. It goes by its object's name, which holds no '_' and is no part of another page's name.
 class Page : public Component {
 public:
-    Page() { onMessage("backClose", &Page::backClose); }
+    Page() { onMessage("backClose", &Page::leave); }
 
     /// Puts the page on the stack, unless it is there.
     void UpdatePageStatus();
-    /// For the page's close button: the back action, so that the stack stays in step.
-    void Close() { BackNavController::BackNavigationCheck(); }
+    /// For the page's close button: the back action, so that the stack stays in step. A page that is already on
+    /// its way out ignores it: a second tap would close whatever lies beneath, or ask to quit.
+    void Close() {
+        if (!leaving_) BackNavController::BackNavigationCheck();
+    }
     /// For a page that closes by a way of its own: takes it off the stack without a "backClose".
     void leaveStack() {
+        leaving_ = true;
         std::erase(BackNavController::Totalobjs, &object());
         BackNavController::Trimstring(object().name);
     }
@@ -59,6 +63,15 @@ public:
 protected:
     /// An override calls UpdatePageStatus itself.
     void shown() override { UpdatePageStatus(); }
+
+private:
+    void leave() {
+        leaving_ = true;
+        backClose();
+    }
+
+    /// Taken off the stack, and not opened since.
+    bool leaving_ = false;
 };
 
 } // namespace ib
