@@ -1,5 +1,6 @@
 #include "match/match_controller.h"
 #include "menus/main_menu.h"
+#include "menus/options_page.h"
 #include "platform/ui/text.h"
 #include "play/menu_play.h"
 #include "shell/menu_audio.h"
@@ -74,6 +75,54 @@ TEST_F(MainMenu, AQuickBackFromAnyPageLeavesTheMenuWhole) {
             wait(1);
             EXPECT_TRUE(canTap("Campain_Click") && canTap("Showenergypopupnow")) << opener << ' ' << seconds;
             EXPECT_THAT(pages(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(MainMenu, EveryCloseControlTakesOnePageOffTheStack) {
+    preset("Levelsunlocked", 3);
+    startInMenu();
+    const auto menuIsWhole = [&] { return canTap("Campain_Click") && canTap("Showenergypopupnow"); };
+    for (const auto& [opener, closer] : {std::pair{"Showmultiplayer", "Yesbtnclicked"},
+                                         {"upgradeBtnClick", "Close"},
+                                         {"optionsBtnClick", "backBtnClicknew"}}) {
+        tapWhenReady(opener);
+        tapWhenReady(closer);
+        // A second tap while the page slides out takes nothing more off, and does not ask to quit.
+        wait(0.05f);
+        if (canTap(closer)) tap(closer);
+        wait(1);
+        EXPECT_THAT(pages(), IsEmpty()) << opener;
+        EXPECT_TRUE(menuIsWhole()) << opener;
+    }
+
+    tap("optionsBtnClick");
+    tapWhenReady("creditsClick");
+    wait(0.5f);
+    for (const char* credited : {"SDL2", "Play (", "iso-country-flags", "iso-codes"})
+        EXPECT_TRUE(shows(credited)) << credited;
+    tap("Close");
+    EXPECT_THAT(pages(), ElementsAre("Optionspage"));
+}
+
+TEST_F(MainMenu, TheOptionsOpenInTheirPlaceAndTheBackKeyBringsTheTopBarsBack) {
+    startInMenu();
+    std::optional<Rect> switchAt;
+    for (int opening = 0; opening < 3; ++opening) {
+        tapWhenReady("optionsBtnClick");
+        waitFor("soundOffClick");
+        EXPECT_FALSE(optionsPage::mee->goldbar->isShown());
+        const Rect rect = driver->find("soundOffClick")->rect;
+        if (switchAt) {
+            EXPECT_EQ(rect.centre(), switchAt->centre()) << opening;
+        }
+        switchAt = rect;
+
+        press(Key::Escape);
+        wait(1);
+        const optionsPage& options = *optionsPage::mee;
+        for (const Object* bar : {options.goldbar.get(), options.energybar.get(), options.tropies.get()}) {
+            EXPECT_TRUE(bar->isShown()) << bar->name;
         }
     }
 }
