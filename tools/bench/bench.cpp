@@ -8,6 +8,21 @@
 #include <thread>
 
 namespace ib::tools {
+namespace {
+
+double read(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+constexpr std::string_view kRow = "  {:<58}{:>10} {:<9}{:>10}{:>10} {:<9}{}\n";
+
+std::string number(std::optional<double> value) {
+    return value ? fmt::format("{:.2f}", *value) : "";
+}
+
+} // namespace
 
 double Timing::onIdleMachine() const {
     constexpr unsigned kTargetCores = 8;
@@ -15,11 +30,6 @@ double Timing::onIdleMachine() const {
 }
 
 Timing timeOf(const std::function<void()>& work) {
-    const auto read = [](clockid_t clock) {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-    };
     const Timing start{read(CLOCK_MONOTONIC), read(CLOCK_PROCESS_CPUTIME_ID), read(CLOCK_THREAD_CPUTIME_ID)};
     work();
     return {read(CLOCK_MONOTONIC) - start.wall, read(CLOCK_PROCESS_CPUTIME_ID) - start.cpu,
@@ -37,11 +47,26 @@ double peakMemoryMegabytes() {
     return double(usage.ru_maxrss) / 1024;
 }
 
-void Bench::report(std::string_view what, double figure, std::optional<double> target, std::string_view unit) {
+double monotonicMilliseconds() {
+    return read(CLOCK_MONOTONIC);
+}
+double processCpuMilliseconds() {
+    return read(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+void Bench::printHeader() {
+    fmt::print(kRow, "figure", "measured", "", "by CPU", "target", "", "pass");
+    std::fflush(stdout);
+}
+
+void Bench::report(std::string_view what, double figure, std::optional<double> target, std::string_view unit,
+                   std::optional<double> byCpu) {
     const bool missed = target && figure > *target;
     misses_ += missed;
-    fmt::print("  {:<56}{:>10.2f} {:<4}{}{}\n", what, figure, unit, target ? fmt::format(" target {}", *target) : "",
-               missed ? "  MISSED" : "");
+    fmt::print(kRow, what, number(figure), unit, number(byCpu), number(target), target ? unit : "",
+               !target  ? ""
+               : missed ? "MISSED"
+                        : "yes");
     std::fflush(stdout);
 }
 

@@ -51,20 +51,17 @@ void measureDrawing(Bench& bench, Offscreen& renderer, const std::string& what, 
         walls.push_back(drawing.wall);
         estimates.push_back(drawing.onIdleMachine());
     }
-    bench.report(what + ": drawing, 95th percentile", percentile(walls, 0.95), kFrameTarget, "ms");
-    bench.report(what + ":   the same by CPU time", percentile(estimates, 0.95), std::nullopt, "ms");
+    bench.report(what + ": drawing, 95th percentile", percentile(walls, 0.95), kFrameTarget, "ms",
+                 percentile(estimates, 0.95));
 }
 
 void measure(Bench& bench, Offscreen& renderer, int arena) {
-    const auto report = [&](std::string_view what, double figure, std::optional<double> target) {
-        bench.report(fmt::format("{}: {}", arenaName(arena), what), figure, target, "ms");
-    };
     Engine engine({.dataFolder = bench.dataFolder()});
     ObjectRefs effects;
     const Timing building = timeOf([&] { world().build([&] { effects = buildFight(arena); }); });
     const Timing painting = timeOf([&] { renderer.drawWorldUnread(); });
-    report("building and first frame", building.wall + painting.wall, kBuildTarget);
-    report("  the same by CPU time", building.onIdleMachine() + painting.onIdleMachine(), std::nullopt);
+    bench.report(fmt::format("{}: building and first frame", arenaName(arena)), building.wall + painting.wall,
+                 kBuildTarget, "ms", building.onIdleMachine() + painting.onIdleMachine());
 
     measureDrawing(bench, renderer, arenaName(arena), [&] {
         if (frameClock().frame() % kFramesBetweenHits == 0) {
@@ -83,7 +80,8 @@ const Subject kArenas("arenas", [](Bench& bench) {
             world().build([] { buildFight(0); });
             renderer.emplace(std::nullopt).drawWorldUnread();
         });
-        bench.report("Starting the renderer, its shaders and a first arena", cold.wall, std::nullopt, "ms");
+        bench.report("Starting the renderer, its shaders and a first arena", cold.wall, std::nullopt, "ms",
+                     cold.onIdleMachine());
     }
     for (int arena = 0; arena < kArenaCount; ++arena) measure(bench, *renderer, arena);
 });

@@ -57,8 +57,8 @@ void measure(Bench& bench) {
     if (page.Currentusernames.back()->text.empty()) throw std::runtime_error("The leaderboard stayed empty");
     bench.report("Leaderboard of 10,000, longest frame without drawing", percentile(bare, 1), 50, "ms");
     bench.report("Leaderboard of 10,000, median drawn frame", percentile(drawn, 0.5), std::nullopt, "ms");
-    bench.report("Leaderboard of 10,000, longest drawn frame", percentile(drawn, 1), 50, "ms");
-    bench.report("Leaderboard of 10,000,   the same by CPU time", percentile(drawnOnIdle, 1), std::nullopt, "ms");
+    bench.report("Leaderboard of 10,000, longest drawn frame", percentile(drawn, 1), 50, "ms",
+                 percentile(drawnOnIdle, 1));
 }
 
 const Subject kLeaderboard("leaderboard", measure);
