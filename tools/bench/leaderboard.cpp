@@ -38,7 +38,8 @@ void measure(Bench& bench) {
     driver.waitUntil([] { return scenes().currentName() == "gameSelection"; }, 60);
     driver.wait(2);
     auto& page = *world().root().getBelow<leaderbordScript>();
-    Offscreen renderer;
+    // As the game chooses for this machine: on a software renderer, fast.
+    Offscreen renderer(std::nullopt);
     renderer.drawWorldUnread();
     page.openLeaderboard();
 
