@@ -18,12 +18,12 @@ constexpr int kFailed = 255;
 /// Returns the targets it missed, or kFailed when it did not finish.
 int runAlone(const std::string& subject) {
     const std::string startedAt = fmt::format("{:.3f}", monotonicMilliseconds());
-    std::vector<std::string> words{"/proc/self/exe", "--only", subject, "--in-process", "--started-at", startedAt};
+    std::vector<std::string> words{"ironbout-bench", "--only", subject, "--in-process", "--started-at", startedAt};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return kFailed;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) return kFailed;
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return kFailed;
     return WEXITSTATUS(status);
