@@ -16,7 +16,7 @@ double read(clockid_t clock) {
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-constexpr std::string_view kRow = "  {:<58}{:>10} {:<9}{:>10}{:>10} {:<9}{}\n";
+constexpr std::string_view kRow = "  {:<60}{:>10} {:<10}{:>9}{:>10} {:<10}{}\n";
 
 std::string number(std::optional<double> value) {
     return value ? fmt::format("{:.2f}", *value) : "";
