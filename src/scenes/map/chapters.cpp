@@ -3,6 +3,7 @@
 
 #include "art/arenas.h"
 #include "menus/level_nodes.h"
+#include "platform/core/per_run.h"
 #include "platform/graphics/camera.h"
 #include "scenes/kit/kit.h"
 #include "scenes/live_text.h"
@@ -41,14 +42,19 @@ Vec2 placeOf(int level) {
     return {chapter % 2 ? -place.x : place.x, place.y - Levelshandler::columnY(chapter)};
 }
 
-/// The arena from high up, so that the road lies on its floor.
+/// The arena from high up, so that the road lies on its floor. Drawn once a run: the map is built again after every
+/// fight, and six wide views are the costliest part of its first frame.
+auto& panoramas = perRun<std::map<std::pair<int, int>, PicturePtr>>();
+
 PicturePtr panorama(int arena, float height) {
-    return stagedPicture(1680, int(height), [arena](Object& stage) {
-        buildArena(stage, arena);
-        Object& eye = stage.addChild("Camera", {0, 4.2f, -8});
-        eye.lookAt({0, 0.55f, 3});
-        eye.add<Camera>().fieldOfView = 40;
-    });
+    PicturePtr& picture = panoramas[{arena, int(height)}];
+    if (picture) return picture;
+    return picture = stagedPicture(1680, int(height), [arena](Object& stage) {
+               buildArena(stage, arena);
+               Object& eye = stage.addChild("Camera", {0, 4.2f, -8});
+               eye.lookAt({0, 0.55f, 3});
+               eye.add<Camera>().fieldOfView = 40;
+           });
 }
 
 void addScenery(Object& column, int index) {
