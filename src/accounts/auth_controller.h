@@ -71,6 +71,8 @@ public:
 
     void PhoneGetVerificationCode_Click();
     void PhoneVerifyCode_Click();
+    /// A code has been sent by SMS, so there is one to sign in with.
+    bool hasSentCode() const { return !phoneId.empty(); }
 
     // Panels
 

@@ -156,6 +156,8 @@ void nameEntryScreen::showConnecting(bool connecting) {
 void nameEntryScreen::moveOnAfter(float seconds) {
     restartTimer(kMoveTimer, seconds, &nameEntryScreen::gotoNextSceneNoNetCondition);
     waitingSet->show();
+    // The name is on its way; skipping is what is left to do.
+    nextBtn->interactable = false;
 }
 
 /// Calls off a pending move, and hands the page back to the player.

@@ -8,6 +8,8 @@
 #include "platform/motion/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/toast.h"
+#include "shell/localisation.h"
 
 namespace ib {
 namespace {
@@ -63,6 +65,8 @@ void Leveldetails::Checklevelpopupnow() {
         // The popup shows what is selected when it opens.
         selectLevelFrom(object(), CurrentLevelnumber);
         Selectlevel::Obj->Levelpopup->show();
+    } else {
+        showToast(localised("locked"));
     }
     trackLevelTap();
 }

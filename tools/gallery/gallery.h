@@ -16,6 +16,9 @@ public:
 
     Gallery(std::filesystem::path folder, Offscreen& renderer) : folder_(std::move(folder)), renderer_(renderer) {}
 
+    /// The sheet that plays the game itself, and so brings its own engine.
+    static constexpr const char* kScreens = "screens";
+
     const std::filesystem::path& folder() const { return folder_; }
     Offscreen& renderer() const { return renderer_; }
 
@@ -26,6 +29,9 @@ public:
     /// Writes the cells in rows, each with as much room as the largest needs.
     void saveSheet(const std::string& name, int columns, const std::vector<Cell>& cells,
                    Color background = rgb(0x1b2432));
+
+    /// Of the screens, as the text table's header names it; empty for each in a folder of its own.
+    std::string language;
 
 private:
     std::filesystem::path folder_;

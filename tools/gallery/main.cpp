@@ -14,6 +14,8 @@ int main(int argc, char** argv) try {
     std::vector<std::string> sheets = Sheet::names();
     options.add_option("DIR", folder, "Where the sheets go")->required();
     options.add_option("--only", sheets, "Just these sheets")->check(CLI::IsMember(Sheet::names()));
+    std::string language;
+    options.add_option("--language", language, "The screens in just this language, such as German");
     CLI11_PARSE(options, argc, argv);
 
     std::filesystem::create_directories(folder);
@@ -21,8 +23,10 @@ int main(int argc, char** argv) try {
     int faults = 0;
     for (const std::string& name : sheets) {
         const ScratchFolder data;
-        const Engine engine({.dataFolder = data.path});
+        std::optional<Engine> engine(std::in_place, EngineOptions{.dataFolder = data.path});
         Gallery gallery(folder, renderer ? *renderer : renderer.emplace());
+        if (name == Gallery::kScreens) engine.reset();
+        gallery.language = language;
         guarded([&] { Sheet::run(name, gallery); });
         faults += faultCount();
     }

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "scenes/accounts/account_pages.h"
 #include "scenes/kit/kit.h"
+#include "scenes/live_text.h"
 #include "shell/robot_slot.h"
 
 namespace ib {
@@ -119,7 +120,10 @@ void addPhoneSignIn(AuthController& controller) {
     kit::divider(form, {0, 18}, kFormWidth);
     controller.txtCodeNumber = addField(form, "txtCodeNumber", "code from the sms", "chat", -40, 6);
     controller.txtCodeNumber->content = Content::Digits;
-    addSubmit(form, "sign in", -124, *controller.txtCodeNumber, HANDLER(controller, PhoneVerifyCode_Click));
+    Button& signIn =
+        addSubmit(form, "sign in", -124, *controller.txtCodeNumber, HANDLER(controller, PhoneVerifyCode_Click));
+    // There is nothing to sign in with until a code has been sent.
+    signIn.object().add<WhileShown>([&] { signIn.interactable = controller.hasSentCode(); });
     addWayBack(form, controller);
 }
 

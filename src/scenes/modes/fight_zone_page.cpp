@@ -170,7 +170,7 @@ void addPunch(Object& row, Zone& zone, int index, const PunchLook& look) {
     constexpr Vec2 kSize{292, 104};
     Object& tile =
         kit::panel(row, look.key, {{308 * (float(index) - 1.5f), 0}, kSize, kit::Surface::Lit, look.color}).object();
-    kit::tappable(tile, kSize, look.handler);
+    Button& button = kit::tappable(tile, kSize, look.handler);
     kit::icon(tile, look.icon, {-100, 14}, 48, look.color);
     kit::text(tile, "Points", fmt::format("+{}", look.points),
               {.at = {-100, -30}, .size = {80, 0}, .style = theme::Number, .color = look.color, .fontSize = 20});
@@ -184,7 +184,10 @@ void addPunch(Object& row, Zone& zone, int index, const PunchLook& look) {
     const bool isVideo = look.points == Zone::Addultrapunchvalue;
     tile.add<WhileShown>([&, price, isVideo] {
         const bool affordable = isVideo ? admanager::isRewardedVideoReady() : storeManager::getGold() >= price;
-        tile.tint = affordable && zone.Contentobj->takesPunches() ? kWhite : rgb(0x737373);
+        const bool open = zone.Contentobj->takesPunches();
+        tile.tint = affordable && open ? kWhite : rgb(0x737373);
+        // Once time is up a punch has nothing to land on.
+        button.interactable = open;
     });
 }
 
