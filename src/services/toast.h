@@ -10,7 +10,7 @@ class Text;
 class Toast : public Component {
 public:
     /// The panel's local y when it is out of view.
-    static constexpr float kRestY = -700;
+    static constexpr float kRestY = 240;
 
     Ref<Object> toastBox;
     Ref<Text> toastMsg;

@@ -68,8 +68,8 @@ TEST_F(DuelWar, AWonEventPaysOnceWithARestartInEveryPhase) {
     tap("Enterbuttonisclicked");
     EXPECT_EQ(textOf("Chat lines"), chat);
     passTime(kOngoing);
-    tap("SuperUltrapunch");
-    EXPECT_EQ(gold(), kGold - 550) << "the event is over";
+    EXPECT_FALSE(canTap("SuperUltrapunch")) << "the event is over";
+    EXPECT_EQ(gold(), kGold - 550);
     tap("backBtnClick");
     EXPECT_THAT(pages(), ElementsAre("Duelwarpage"));
     tapWhenReady("Matchresultbtnclikced");

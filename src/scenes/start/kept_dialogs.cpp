@@ -69,7 +69,8 @@ Object& addToast() {
     canvas.add<SaveFailureNotice>();
     Object& update = addUpdatePopup(canvas, toast);
 
-    Object& place = kit::group(kit::anchor(canvas, kit::Bottom), "Place", {0, 128});
+    // Under the header bar, clear of the actions that pages keep along the bottom.
+    Object& place = kit::group(kit::anchor(canvas, kit::Top), "Place", {0, -136});
     Object& box =
         kit::panel(place, "toastBox", {.at = {0, Toast::kRestY}, .size = {680, 72}, .accent = theme::Amber}).object();
     kit::icon(box, "info", {-300, 0}, 36, theme::Amber);
