@@ -180,6 +180,11 @@ void addSettings(Object& page, AuthController& controller) {
                 HANDLER(controller, ChangePassword_Click));
     kit::button(byEmail, "verify e-mail address", {.at = {0, -140}, .size = {kFormWidth, 56}, .icon = "mail"},
                 HANDLER(controller, SendVerificationEmail));
+    // Signed out, the account's own settings are missing: the card says where they are.
+    Object& hint = kit::group(card, "SignInHint", {0, -40});
+    kit::icon(hint, "user", {0, 36}, 56, theme::Cyan);
+    kit::label(hint, "sign in for more settings", {.at = {0, -36}, .size = {kFormWidth - 48, 64}});
+    card.add<WhileShown>([&hint, &signedIn] { hint.setShown(!signedIn.isShown()); });
     kit::button(card, "activity log", {.at = {0, -220}, .size = {400, 56}, .look = kit::Quiet, .icon = "document"},
                 HANDLER(controller, Log_Click));
     card.hide();

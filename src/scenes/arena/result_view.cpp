@@ -4,6 +4,7 @@
 #include "match/result_popups.h"
 #include "match/result_screen.h"
 #include "scenes/arena/arena_parts.h"
+#include "scenes/live_text.h"
 #include "scenes/online/online_pages.h"
 
 namespace ib {
@@ -108,6 +109,10 @@ void addStatistics(Object& screen, Result& result) {
         values[line.row] = addValue(addRow(board, result, line.key, line.icon, y), 200, 112);
         y -= 48;
     }
+    // After a loss the prize is what was on offer, not what was paid: it stays quiet beside the total.
+    Text& prize = *values[Result::kPrize];
+    prize.object().add<WhileShown>(
+        [&prize, &result] { prize.color = result.Failset && result.Failset->isShown() ? theme::Muted : theme::Bright; });
 
     Object& time = addRow(board, result, "battle time", "clock", y);
     values[Result::kMinutes] = addValue(time, 156, 56);
