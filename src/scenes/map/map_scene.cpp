@@ -25,6 +25,9 @@ int starsWon() {
 }
 
 void addHeader(Object& frame, Selectlevel& selection) {
+    // The path scrolls on under the header: the bar is solid here, so no level shows through its title.
+    kit::block(kit::anchor(frame, kit::Top), "Backing", {{0, -kit::kHeaderHeight / 2}, {4000, kit::kHeaderHeight}},
+               theme::Night);
     const kit::Header header = kit::header(frame, "campaign", HANDLER(selection, Gotogameselection));
     kit::chip(header.right, "Gold", "coin", {-84, 0}).text = std::to_string(storeManager::getGold());
     kit::chip(header.right, "Stars", "star", {-264, 0}).text =

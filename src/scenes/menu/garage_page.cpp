@@ -28,7 +28,8 @@ Object& addSidePanel(UpgradePage& garage, Vec2 edge, float restX) {
     Object& slider = kit::group(kit::anchor(garage.object(), edge), "Slider", {edge.x * UpgradePage::kOutsideX, 0});
     garage.Allobjs.push_back(slider);
     const Vec2 at{-edge.x * kPanelInset - restX, kPanelY};
-    return kit::panel(slider, "Panel", {at, kPanelSize, kit::Surface::Glass}).object();
+    // Solid: the hangar's wall screens would show through behind the figures.
+    return kit::panel(slider, "Panel", {at, kPanelSize, kit::Surface::Raised}).object();
 }
 
 /// One mark a mode, lit when that slot is owned.

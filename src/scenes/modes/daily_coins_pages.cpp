@@ -49,7 +49,8 @@ dailyBonusObj_VX addDayCell(Object& parent, int day, kit::Box box) {
                .color = theme::Amber,
                .fontSize = std::floor(26 * unit)});
 
-    Image& tick = kit::block(cell, "Claimed", {{}, size - 4.f}, withAlpha(theme::Night, 0.62f));
+    // Dark enough that a claimed day's heap no longer competes with the tick.
+    Image& tick = kit::block(cell, "Claimed", {{}, size - 4.f}, withAlpha(theme::Night, 0.85f));
     tick.corners = {14, 0, 14, 0};
     kit::icon(kit::disc(tick.object(), "Tick", {0, 4}, 52 * unit, theme::Green).object(), "check", {}, 32 * unit,
               theme::Night);
@@ -57,8 +58,9 @@ dailyBonusObj_VX addDayCell(Object& parent, int day, kit::Box box) {
 }
 
 Object& addFloatingCoins(Object& parent) {
+    // Two small heaps that frame the amount due, clear of the claim below it.
     constexpr std::array<Vec3, 6> kCoins{
-        {{-250, -96, 36}, {-340, -170, 52}, {-440, -110, 28}, {260, -170, 32}, {350, -100, 48}, {450, -176, 30}}};
+        {{-200, -62, 40}, {-258, -96, 30}, {-196, -118, 24}, {200, -62, 40}, {258, -96, 30}, {196, -118, 24}}};
     Object& coins = kit::group(parent, "Coin effect");
     for (const Vec3 coin : kCoins) kit::bob(kit::icon(coins, "coin", Vec2{coin}, coin.z).object(), {0, 8}, coin.z / 16);
     return coins;

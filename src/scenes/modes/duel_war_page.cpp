@@ -56,9 +56,9 @@ void addStatus(Object& root, Duelwarcontent& card) {
 }
 
 void addProgress(Object& root, Duelwarcontent& card) {
-    Image& bar = kit::bar(root, "Points", {{0, -150}, {kInnerWidth, 22}}, theme::Green);
-    Text& points = kit::text(root, "Event points", "",
-                             {.at = {0, -150}, .size = {300, 0}, .style = theme::Overlay, .fontSize = 16});
+    // The figure reads above a slim bar, not in white over its green.
+    Image& bar = kit::bar(root, "Points", {{0, -164}, {kInnerWidth, 8}}, theme::Green);
+    Text& points = kit::text(root, "Event points", "", {.at = {0, -143}, .size = {300, 0}, .style = theme::Caption});
     root.add<WhileShown>([&] {
         bar.fillAmount = float(card.points()) / float(card.target());
         points.text = localised("{} / {} points", card.points(), card.target());
