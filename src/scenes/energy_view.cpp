@@ -2,6 +2,7 @@
 
 #include "modes/energy.h"
 #include "scenes/kit/kit.h"
+#include "scenes/live_text.h"
 
 namespace ib {
 
@@ -31,9 +32,18 @@ void addPopup(Object& parent, Energyset& energy) {
     kit::label(popup, "energy explained", {.at = {-104, 80}, .size = {384, 88}, .align = Align::Left});
     Object& next =
         kit::panel(popup, "Next", {.at = {88, -8}, .size = {384, 56}, .surface = kit::Surface::Inset}).object();
-    kit::label(next, "next energy", {.at = {-172, 0}, .size = {208, 0}, .style = theme::Caption, .align = Align::Left});
+    Text& caption = kit::label(next, "next energy",
+                               {.at = {-172, 0}, .size = {208, 0}, .style = theme::Caption, .align = Align::Left});
     energy.Popuptext = kit::text(next, "Popuptext", "",
                                  {.at = {172, 0}, .size = {128, 0}, .style = theme::Number, .align = Align::Right});
+    // A full store has no next point to wait for: the well says so in a sentence.
+    Text& full = kit::label(next, "energy full", {.size = {352, 0}, .style = theme::Strong, .color = theme::Green});
+    next.add<WhileShown>([&caption, &full, &energy] {
+        const bool isFull = Energyset::GetEnergies() >= Energyset::Totalnooflives;
+        caption.object().setShown(!isFull);
+        energy.Popuptext->object().setShown(!isFull);
+        full.object().setShown(isFull);
+    });
 
     const auto refill =
         kit::priceButton(popup, "refill", {.at = {0, -144}, .size = {400, 72}, .look = kit::Primary, .icon = "coin"},

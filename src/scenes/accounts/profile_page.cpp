@@ -157,15 +157,15 @@ ProfileParts addProfilePage(AccountPage& account) {
 }
 
 PicturePicker& addPicturePicker() {
-    Object& popup = kit::popup(addCanvas("PickerCanvas", kPickerOrder), "PicturePicker", "", {.size = {960, 620}});
+    // Titled like every other popup; the key has no entry, so the title is whatever the request names.
+    Object& popup =
+        kit::popup(addCanvas("PickerCanvas", kPickerOrder), "PicturePicker", "Picker title", {.size = {960, 620}});
     auto& picker = popup.add<PicturePicker>();
-    picker.title = kit::text(popup, "Title", "",
-                             {.at = {-440, 268}, .size = {780, 0}, .style = theme::Heading, .align = Align::Left});
+    picker.title = Ref(popup.find("Picker title"))->get<Text>();
     picker.folderText =
         kit::text(popup, "Folder", "",
-                  {.at = {-440, 232}, .size = {780, 0}, .align = Align::Left, .color = theme::Muted, .fontSize = 16});
-    kit::iconButton(popup, "close", {.at = {420, 256}, .size = 56}, HANDLER(picker, Close));
-    kit::divider(popup, {0, 204}, 880);
+                  {.at = {-440, 222}, .size = {880, 0}, .align = Align::Left, .color = theme::Muted, .fontSize = 16});
+    kit::closeButton(popup, HANDLER(picker, Close));
     picker.content = kit::scrollList(popup, "Pictures", {{0, -48}, {880, 480}}, kCellSize + 8.f, 5).content;
     picker.cell = buildPickerCell;
 

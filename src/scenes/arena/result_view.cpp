@@ -111,8 +111,9 @@ void addStatistics(Object& screen, Result& result) {
     }
     // After a loss the prize is what was on offer, not what was paid: it stays quiet beside the total.
     Text& prize = *values[Result::kPrize];
-    prize.object().add<WhileShown>(
-        [&prize, &result] { prize.color = result.Failset && result.Failset->isShown() ? theme::Muted : theme::Bright; });
+    prize.object().add<WhileShown>([&prize, &result] {
+        prize.color = result.Failset && result.Failset->isShown() ? theme::Muted : theme::Bright;
+    });
 
     Object& time = addRow(board, result, "battle time", "clock", y);
     values[Result::kMinutes] = addValue(time, 156, 56);
