@@ -1,3 +1,4 @@
+#include "app/driver/screen_tour.h"
 #include "match/match_controller.h"
 #include "menus/main_menu.h"
 #include "menus/options_page.h"
@@ -181,52 +182,14 @@ struct Screen {
     Vec2 size;
 };
 
-class MenuPages : public MenuPlay, public testing::WithParamInterface<Screen> {
-protected:
-    void look(std::string_view page) {
-        wait(1);
-        inspect(fmt::format("{}-{}", page, GetParam().name));
-    }
-};
+class MenuPages : public MenuPlay, public testing::WithParamInterface<Screen> {};
 
 TEST_P(MenuPages, HoldTheirTexts) {
-    preset("selectedLanguage", GetParam().language);
-    preset("ROBOGOLD", 123456);
-    preset("Levelsstarscontainer", "3213321332133213321332" + std::string(78, '0'));
-    presetLevel(23);
+    const TourRoute& route = tourRoute("menu");
+    options = route.options(GetParam().language, folder.path(), GetParam().size);
     start();
-    application().screenSize = GetParam().size;
-    waitForScene("gameSelection");
-    look("menu");
-
-    tap("optionsBtnClick");
-    tapWhenReady("langSelectionScreen");
-    look("options");
-    for (const char* popup : {"creditsClick", "confirmReset"}) {
-        tap(popup);
-        look(popup);
-        press(Key::Escape);
-    }
-    press(Key::Escape);
-
-    tapWhenReady("upgradeBtnClick");
-    tapWhenReady("Robo 12");
-    wait(1);
-    tap("Nextfunc");
-    look("garage-offer");
-    tap("Purchasecharacter");
-    look("garage-wait");
-    press(Key::Escape);
-
-    openMap();
-    look("map");
-    tap("Level20");
-    look("level");
-    press(Key::Escape);
-    for (const char* chapter : {"Chapter 1", "Chapter 3", "Chapter 4", "Chapter 5", "Chapter 6"}) {
-        tapWhenReady(chapter);
-        look(chapter);
-    }
+    TourWalk walk(*driver, [&](const std::string& stop) { inspect(fmt::format("{}-{}", stop, GetParam().name)); });
+    route.walk(walk);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,3 +1,4 @@
+#include "app/driver/screen_tour.h"
 #include "play/modes_play.h"
 
 namespace ib::test {
@@ -59,25 +60,12 @@ TEST_P(ModesLooks, DailyTextsFit) {
 }
 
 TEST_P(ModesLooks, DuelWarTextsFit) {
-    startInMenu();
-    tap("Duelwarpageopen");
-    passTime(15);
-    look("duel-cards");
-    tap("Enterbuttonisclicked");
-    look("duel-sides");
-    tap("Playerselected(2)");
-    look("duel-zone-empty", 3);
-    for (int punch = 0; punch < 16; ++punch) tap("Punch");
-    tap("SuperUltrapunch");
-    look("duel-zone", 0.3f);
-    passTime(3 * kMinute);
-    look("duel-time-up");
-    tap("backBtnClick");
-    look("duel-result", 2);
-    tap("Matchresultbtnclikced");
-    look("duel-won");
-    tap("ClickedonCollectrewardsbtn");
-    look("duel-next");
+    const TourRoute& route = tourRoute("duel");
+    options = route.options(GetParam().language, folder.path(), GetParam().screen);
+    start();
+    TourWalk walk(*driver,
+                  [&](const std::string& stop) { inspect(fmt::format("duel-{}-{}", stop, GetParam().language)); });
+    route.walk(walk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ModesLooks,

@@ -141,7 +141,10 @@ TEST_F(ScreenTour, EveryControlDoesSomething) {
     const std::set<std::pair<std::string, std::string>> unchanging{
         {"menu-map", "MoveLevelsetnow(575)"},
         {"fight-map-after-win", "MoveLevelsetnow(575)"},
+        {"menu-chapter-1", "MoveLevelsetnow(23)"},
         {"menu-chapter-3", "MoveLevelsetnow(1127)"},
+        {"menu-chapter-4", "MoveLevelsetnow(1679)"},
+        {"menu-chapter-5", "MoveLevelsetnow(2231)"},
         {"menu-chapter-6", "MoveLevelsetnow(2783)"},
         {"menu-garage", "Buttonaction"},
         {"start-first-run-countries", "countryBtnClick(0)"},

@@ -113,7 +113,7 @@ void menuPages(TourWalk& walk) {
     walk.tap("Level20");
     walk.look("level");
     walk.press(Key::Escape);
-    for (const int chapter : {3, 6}) {
+    for (const int chapter : {1, 3, 4, 5, 6}) {
         walk.tapWhenReady(fmt::format("Chapter {}", chapter));
         walk.look(fmt::format("chapter-{}", chapter));
     }
@@ -287,10 +287,11 @@ void TourWalk::look(const std::string& stop, float after) {
     look_(stop);
 }
 
-DriverOptions TourRoute::options(std::string_view language, const std::filesystem::path& data) const {
+DriverOptions TourRoute::options(std::string_view language, const std::filesystem::path& data, Vec2 screen) const {
     DriverOptions options;
     options.sitsOutAds = true;
     options.game.language = language;
+    options.game.screenSize = screen;
     options.game.engine = {.dataFolder = data, .clockStart = parseDeviceTime("2027-01-04T10:00:00")};
     if (prepare) prepare(options);
     return options;
@@ -325,6 +326,13 @@ const std::vector<TourRoute>& tourRoutes() {
         {"profile", [](DriverOptions& options) { seasonedPlayer(options); }, profile},
     };
     return routes;
+}
+
+const TourRoute& tourRoute(std::string_view name) {
+    const auto& routes = tourRoutes();
+    const auto found = std::ranges::find(routes, name, &TourRoute::name);
+    if (found == routes.end()) throw DriverError(fmt::format("there is no route named \"{}\"", name));
+    return *found;
 }
 
 std::vector<std::string> tourLanguages() {

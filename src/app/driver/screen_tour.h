@@ -2,7 +2,7 @@
 // at. The gallery photographs the stops; a test checks each one's texts and controls.
 //
 //     for (const TourRoute& route : tourRoutes()) {
-//         Driver driver(route.options("German"));
+//         Driver driver(route.options("German", folder));
 //         TourWalk walk(driver, [&](const std::string& stop) { driver.shoot(stop + ".png"); });
 //         route.walk(walk);
 //     }
@@ -49,11 +49,14 @@ struct TourRoute {
     std::function<void(TourWalk&)> walk;
 
     /// A fresh device in that language (as the table's header names it), with `data` as its folder.
-    DriverOptions options(std::string_view language, const std::filesystem::path& data) const;
+    DriverOptions options(std::string_view language, const std::filesystem::path& data,
+                          Vec2 screen = {1280, 720}) const;
 };
 
 /// From the first start to the last popup: every page the game has, each reached the way a player gets there.
 const std::vector<TourRoute>& tourRoutes();
+/// The one of that name; throws when there is none.
+const TourRoute& tourRoute(std::string_view name);
 
 /// The languages of the text table, as its header names them.
 std::vector<std::string> tourLanguages();
