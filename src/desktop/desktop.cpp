@@ -21,6 +21,7 @@ class Desktop {
 public:
     Desktop(SDL_Window* window, const HostedGame& game) : window_(window), game_(game), input_(window) {
         SDL_SetWindowMinimumSize(window, 320, 180);
+        renderer_.limitPaintingPerFrame(kPaintingPerFrame);
         // Late frames are shown at once where the driver can, not held for the next refresh.
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
         application().language = machineLanguage();

@@ -2,6 +2,8 @@
 
 #include "platform/core/fault.h"
 
+#include <chrono>
+
 namespace ib {
 namespace {
 
@@ -69,13 +71,43 @@ const MeshCopy& GpuCopies::mesh(const MeshPtr& source) {
     return copy;
 }
 
+bool GpuCopies::mayPaint() const {
+    return stageDepth_ > 0 || !paintingPerFrame_ || paintedThisFrame_ == 0 || paintedThisFrame_ < *paintingPerFrame_;
+}
+
+void GpuCopies::paint(const std::function<void()>& job) {
+    const bool counts = stageDepth_ == 0;
+    const auto start = std::chrono::steady_clock::now();
+    ++stageDepth_;
+    guarded(job);
+    --stageDepth_;
+    // At least a little, so that the first job of a frame always counts as one.
+    if (counts)
+        paintedThisFrame_ +=
+            std::max(1e-3, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+GLuint GpuCopies::transparent() {
+    if (!transparent_) {
+        constexpr std::uint8_t kNothing[4]{};
+        gl::fillTexture(transparent_.emplace(), {1, 1}, kNothing);
+    }
+    return *transparent_;
+}
+
 GLuint GpuCopies::texture(const PicturePtr& source) {
     PictureCopy& copy = pictures_[source];
-    if (copy.drawn) return copy.drawn->texture();
+    if (copy.drawn && !copy.waitingStage) return copy.drawn->texture();
     if (copy.uploaded && copy.revision == source->revision) return *copy.uploaded;
 
-    PicturePtr painted = source;
-    if (source->pixels.empty() && source->painter) guarded([&] { painted = source->painter(); });
+    PicturePtr painted = std::exchange(copy.waitingStage, nullptr);
+    if (!painted) {
+        painted = source;
+        if (source->pixels.empty() && source->painter) {
+            if (!mayPaint()) return copy.uploaded ? *copy.uploaded : transparent();
+            paint([&] { painted = source->painter(); });
+        }
+    }
     if (painted && !painted->pixels.empty()) {
         copy.revision = source->revision;
         upload(copy.uploaded.emplace(), *painted, source->repeats || painted->repeats);
@@ -87,8 +119,14 @@ GLuint GpuCopies::texture(const PicturePtr& source) {
     // Anything else starts out transparent.
     const gl::TextureTarget& drawn = target(source);
     if (painted && painted->stage) {
-        guarded([&] { drawStage_(painted->stage, drawn.destination()); });
-        gl::buildMipmaps(drawn.texture(), blendsMipmaps_);
+        if (!mayPaint()) {
+            pictures_[source].waitingStage = painted;
+            return drawn.texture();
+        }
+        paint([&] {
+            drawStage_(painted->stage, drawn.destination());
+            gl::buildMipmaps(drawn.texture(), blendsMipmaps_);
+        });
     }
     return drawn.texture();
 }

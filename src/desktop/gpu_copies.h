@@ -36,18 +36,27 @@ public:
         : blendsMipmaps_(quality == Quality::Best), drawStage_(std::move(drawStage)) {}
 
     const MeshCopy& mesh(const MeshPtr& source);
-    /// Premultiplied by alpha. It may draw a stage, so no pass may be under way.
+    /// Premultiplied by alpha. It may draw a stage, so no pass may be under way. A stage beyond the frame's
+    /// allowance stays transparent until a later frame draws it.
     GLuint texture(const PicturePtr& source);
     /// Where a camera draws its target picture.
     const gl::TextureTarget& target(const PicturePtr& source);
 
     void dropUnused();
 
+    /// How long a frame may spend painting pictures and drawing stages, besides the stills inside a stage; none means
+    /// no limit. The first always gets done. A page that shows many icons and portraits at once then fills in over a
+    /// few frames instead of stalling one; what waits is transparent meanwhile.
+    void limitPaintingPerFrame(std::optional<double> milliseconds) { paintingPerFrame_ = milliseconds; }
+    void beginFrame() { paintedThisFrame_ = 0; }
+
 private:
     struct PictureCopy {
         std::optional<gl::Texture> uploaded;
         unsigned revision = 0;
         std::optional<gl::TextureTarget> drawn;
+        /// A painted stage that waits for a frame with room for it.
+        PicturePtr waitingStage;
     };
 
     template <class Source, class Copy>
@@ -64,6 +73,17 @@ private:
 
     bool blendsMipmaps_;
     StageDrawer drawStage_;
+    /// Whether this frame's painting may start another job.
+    bool mayPaint() const;
+    /// Runs a painting job, timed against the frame's allowance unless it is part of a stage.
+    void paint(const std::function<void()>& job);
+    GLuint transparent();
+
+    std::optional<double> paintingPerFrame_;
+    double paintedThisFrame_ = 0;
+    /// Pictures painted inside a stage are part of it, and never wait.
+    int stageDepth_ = 0;
+    std::optional<gl::Texture> transparent_;
     Table<Mesh, MeshCopy> meshes_;
     Table<Picture, PictureCopy> pictures_;
 };

@@ -35,6 +35,10 @@ struct Offscreen::Parts {
 Offscreen::Offscreen(std::optional<Quality> quality) : parts_(std::make_unique<Parts>(quality)) {}
 Offscreen::~Offscreen() = default;
 
+void Offscreen::limitPaintingPerFrame(std::optional<double> milliseconds) {
+    parts_->renderer.limitPaintingPerFrame(milliseconds);
+}
+
 void Offscreen::drawWorldUnread() {
     const gl::Size size{application().screenSize};
     auto& screen = parts_->screen;

@@ -19,6 +19,8 @@ public:
     std::shared_ptr<Picture> drawWorld();
     /// The same, waiting until it is drawn but leaving the pixels where they are.
     void drawWorldUnread();
+    /// As the game's window does, for measuring; shots and sheets draw every still at once.
+    void limitPaintingPerFrame(std::optional<double> milliseconds);
     /// The pixels of any picture: painted, staged, or a camera's target as last drawn.
     std::shared_ptr<Picture> develop(const PicturePtr& picture);
     /// A stage with a Camera, seen once.

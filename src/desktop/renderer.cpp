@@ -32,6 +32,7 @@ Renderer::Renderer(std::optional<Quality> quality)
 }
 
 void Renderer::drawWorld(const gl::Destination& screen) {
+    copies_.beginFrame();
     paintCanvases(drawList_);
     Scenery scenery(world().root());
     if (drawList_.coversScreen) std::erase_if(scenery.cameras, [](const Camera* camera) { return !camera->target; });

@@ -6,10 +6,17 @@
 
 namespace ib {
 
+/// How long, in milliseconds, the game's window spends in one frame on painting icons and drawing portraits, cups
+/// and other stills that it shows for the first time.
+inline constexpr double kPaintingPerFrame = 12;
+
 class Renderer {
 public:
     /// None takes what suits the device.
     explicit Renderer(std::optional<Quality> quality = std::nullopt);
+
+    /// See GpuCopies::limitPaintingPerFrame.
+    void limitPaintingPerFrame(std::optional<double> milliseconds) { copies_.limitPaintingPerFrame(milliseconds); }
 
     void drawWorld(const gl::Destination& screen);
     /// One picture, stretched over the destination.

@@ -114,6 +114,41 @@ TEST_F(RendererTest, ACanvasShowsALiveCameraTargetAndPaintsLazyPicturesOnce) {
     EXPECT_EQ(paintings, 1);
 }
 
+TEST_F(RendererTest, PicturesShownForTheFirstTimeFillInWithinTheFramesAllowance) {
+    renderer.limitPaintingPerFrame(1e-6);
+    Object& canvas = addCanvas("Canvas");
+    // Three strips, each a quarter of the screen wide.
+    const auto addImage = [&](float centre, PicturePtr picture) {
+        auto& image = canvas.addChild("Image", {centre, 0, 0}).add<Image>();
+        image.size = {kDesignSize.x / 4, kDesignSize.y};
+        image.stretch = {0, 1};
+        image.picture = std::move(picture);
+    };
+    int paintings = 0;
+    const auto blue = [&] {
+        ++paintings;
+        return std::make_shared<Picture>(Picture{1, 1, {0, 0, 255, 255}});
+    };
+    addImage(-480, paintedPicture(1, 1, blue));
+    addImage(-160, paintedPicture(1, 1, blue));
+    addImage(160, stagedPicture(8, 8, [](Object& still) { addCamera(still).background = kRed; }));
+
+    // One job a frame, in the order drawn, each done once; what waits shows nothing.
+    auto frame = renderer.drawWorld();
+    const Color nothing = pixelAt(*frame, {0.875f, 0.5f});
+    EXPECT_EQ(paintings, 1);
+    EXPECT_THAT(pixelAt(*frame, {0.125f, 0.5f}), Is(kBlue));
+    EXPECT_THAT(pixelAt(*frame, {0.375f, 0.5f}), Is(nothing));
+    frame = renderer.drawWorld();
+    EXPECT_EQ(paintings, 2);
+    EXPECT_THAT(pixelAt(*frame, {0.625f, 0.5f}), Is(nothing));
+    frame = renderer.drawWorld();
+    frame = renderer.drawWorld();
+    EXPECT_EQ(paintings, 2);
+    EXPECT_THAT(pixelAt(*frame, {0.375f, 0.5f}), Is(kBlue));
+    EXPECT_THAT(pixelAt(*frame, {0.625f, 0.5f}), Is(kRed));
+}
+
 TEST_F(RendererTest, ACasterOutsideTheViewShadesTheFloorAlongTheKeyLight) {
     root.addChild("Light").add<Lighting>().rig.key.direction = {1, 0, -1};
     addCamera(root);

@@ -4,6 +4,7 @@
 #include "app/driver/driver.h"
 #include "bench/bench.h"
 #include "desktop/offscreen.h"
+#include "desktop/renderer.h"
 #include "platform/ui/text.h"
 #include "server/server.h"
 
@@ -40,7 +41,12 @@ void measure(Bench& bench) {
     auto& page = *world().root().getBelow<leaderbordScript>();
     // As the game chooses for this machine: on a software renderer, fast.
     Offscreen renderer(std::nullopt);
-    renderer.drawWorldUnread();
+    renderer.limitPaintingPerFrame(kPaintingPerFrame);
+    // A second of the menu on screen first, as a player sees it before choosing the leaderboard.
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.game().runFrame(Driver::kFrame);
+        renderer.drawWorldUnread();
+    }
     page.openLeaderboard();
 
     // Paced like a real game, so that the answer lands in whichever frame it would.
