@@ -16,6 +16,7 @@ public:
         glBindTexture(GL_TEXTURE_2D, source);
         glBindVertexArray(noVertices_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        gl::countDraw(1);
     }
 
 private:

@@ -13,6 +13,8 @@ constexpr GLsizei kLongestMessage = 1024;
 /// Every OpenGL ES 3.0 device has at least four.
 constexpr int kSamples = 4;
 
+Submitted submittedSoFar;
+
 void attachShader(GLuint program, GLenum kind, const std::string& path, const std::string& prelude) {
     const std::string source =
         "#version 300 es\nprecision highp float;\n" + prelude + "\n#line 1\n" + assets().read(path).value_or("");
@@ -30,6 +32,15 @@ void attachShader(GLuint program, GLenum kind, const std::string& path, const st
 }
 
 } // namespace
+
+Submitted submitted() {
+    return submittedSoFar;
+}
+
+void countDraw(std::size_t triangles) {
+    ++submittedSoFar.drawCalls;
+    submittedSoFar.triangles += triangles;
+}
 
 void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -69,6 +80,7 @@ void Geometry::addAttribute(int count, GLenum type, std::size_t stride, std::siz
 }
 
 void Geometry::draw(std::size_t firstIndex, std::size_t indexCount) const {
+    countDraw(indexCount / 3);
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
 }

@@ -1,6 +1,7 @@
 // OpenGL ES objects that free themselves: buffers, textures, render targets and programs.
 #pragma once
 
+#include "desktop/submitted.h"
 #include "platform/core/math.h"
 
 #include <GLES3/gl3.h>
@@ -32,6 +33,10 @@ using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+
+/// Since the process started; every draw of this layer is counted.
+Submitted submitted();
+void countDraw(std::size_t triangles);
 
 /// Binds the texture and gives it RGBA pixels, or room for them.
 void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats = false);

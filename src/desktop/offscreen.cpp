@@ -47,6 +47,10 @@ void Offscreen::drawWorldUnread() {
     glFinish();
 }
 
+const FrameCounts& Offscreen::lastFrame() const {
+    return parts_->renderer.lastFrame();
+}
+
 std::shared_ptr<Picture> Offscreen::drawWorld() {
     drawWorldUnread();
     return readBack(parts_->screen->destination());

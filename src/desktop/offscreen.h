@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/quality.h"
+#include "desktop/submitted.h"
 #include "platform/graphics/picture.h"
 
 #include <optional>
@@ -21,6 +22,8 @@ public:
     void drawWorldUnread();
     /// As the game's window does, for measuring; shots and sheets draw every still at once.
     void limitPaintingPerFrame(std::optional<double> milliseconds);
+    /// What the last drawWorld or drawWorldUnread submitted.
+    const FrameCounts& lastFrame() const;
     /// The pixels of any picture: painted, staged, or a camera's target as last drawn.
     std::shared_ptr<Picture> develop(const PicturePtr& picture);
     /// A stage with a Camera, seen once.

@@ -36,8 +36,11 @@ void Renderer::drawWorld(const gl::Destination& screen) {
     paintCanvases(drawList_);
     Scenery scenery(world().root());
     if (drawList_.coversScreen) std::erase_if(scenery.cameras, [](const Camera* camera) { return !camera->target; });
+    const gl::Submitted start = gl::submitted();
     drawScenery(scenery, screen, kEmptyScreen, quality_);
+    const gl::Submitted worldDrawn = gl::submitted();
     canvases_.draw(drawList_, screen, copies_);
+    lastFrame_ = {worldDrawn - start, gl::submitted() - worldDrawn};
     dropUnused();
 }
 

@@ -19,6 +19,8 @@ public:
     void limitPaintingPerFrame(std::optional<double> milliseconds) { copies_.limitPaintingPerFrame(milliseconds); }
 
     void drawWorld(const gl::Destination& screen);
+    /// What the last drawWorld submitted.
+    const FrameCounts& lastFrame() const { return lastFrame_; }
     /// One picture, stretched over the destination.
     void drawPicture(const PicturePtr& picture, const gl::Destination& destination);
 
@@ -37,6 +39,7 @@ private:
     void dropUnused();
 
     Quality quality_;
+    FrameCounts lastFrame_;
     GpuCopies copies_;
     SurfacePass surfaces_;
     FilterPass copy_{"copy"};

@@ -17,6 +17,7 @@ const Subject kFight("fight", [](Bench& bench) {
     Offscreen renderer(std::nullopt); // as the game chooses for this machine
     passStartUp(driver);
     std::vector<double> bare, bareOnIdle, drawn, drawnOnIdle;
+    FrameCounts submitted;
     for (int arena = 0; arena < kArenaCount; ++arena) {
         loadArena(driver, arena);
         driver.wait(1);
@@ -28,7 +29,16 @@ const Subject kFight("fight", [](Bench& bench) {
             bare.push_back(frame.wall);
             bareOnIdle.push_back(frame.onIdleMachine());
         }
-        for (const Timing& frame : timeExchange(driver, 120, [&] { renderer.drawWorldUnread(); })) {
+        const auto draw = [&] {
+            renderer.drawWorldUnread();
+            const FrameCounts& counts = renderer.lastFrame();
+            for (auto [sum, frame] :
+                 {std::pair{&submitted.world, counts.world}, {&submitted.canvases, counts.canvases}}) {
+                sum->drawCalls += frame.drawCalls;
+                sum->triangles += frame.triangles;
+            }
+        };
+        for (const Timing& frame : timeExchange(driver, 120, draw)) {
             drawn.push_back(frame.wall);
             drawnOnIdle.push_back(frame.onIdleMachine());
         }
@@ -39,6 +49,15 @@ const Subject kFight("fight", [](Bench& bench) {
     bench.report("Fight frame without drawing, mean", mean(bare), 0.1, "ms", mean(bareOnIdle));
     bench.report("Fight frame without drawing, 95th percentile", percentile(bare, 0.95), std::nullopt, "ms",
                  percentile(bareOnIdle, 0.95));
+    const double frames = double(drawn.size());
+    bench.report("Fight frame: triangles of the views, mean", double(submitted.world.triangles) / frames, std::nullopt,
+                 "");
+    bench.report("Fight frame: draw calls of the views, mean", double(submitted.world.drawCalls) / frames, std::nullopt,
+                 "");
+    bench.report("Fight frame: triangles of the HUD, mean", double(submitted.canvases.triangles) / frames, std::nullopt,
+                 "");
+    bench.report("Fight frame: draw calls of the HUD, mean", double(submitted.canvases.drawCalls) / frames,
+                 std::nullopt, "");
     bench.report("Fight frame drawn at 1280x720 with its HUD, median", percentile(drawn, 0.5), std::nullopt, "ms",
                  percentile(drawnOnIdle, 0.5));
     bench.report("Fight frame drawn at 1280x720 with its HUD, 95th percentile", percentile(drawn, 0.95), 16.7, "ms",
