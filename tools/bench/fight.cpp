@@ -51,13 +51,13 @@ const Subject kFight("fight", [](Bench& bench) {
                  percentile(bareOnIdle, 0.95));
     const double frames = double(drawn.size());
     bench.report("Fight frame: triangles of the views, mean", double(submitted.world.triangles) / frames, std::nullopt,
-                 "");
+                 "triangles");
     bench.report("Fight frame: draw calls of the views, mean", double(submitted.world.drawCalls) / frames, std::nullopt,
-                 "");
+                 "draws");
     bench.report("Fight frame: triangles of the HUD, mean", double(submitted.canvases.triangles) / frames, std::nullopt,
-                 "");
+                 "triangles");
     bench.report("Fight frame: draw calls of the HUD, mean", double(submitted.canvases.drawCalls) / frames,
-                 std::nullopt, "");
+                 std::nullopt, "draws");
     bench.report("Fight frame drawn at 1280x720 with its HUD, median", percentile(drawn, 0.5), std::nullopt, "ms",
                  percentile(drawnOnIdle, 0.5));
     bench.report("Fight frame drawn at 1280x720 with its HUD, 95th percentile", percentile(drawn, 0.95), 16.7, "ms",
