@@ -65,6 +65,7 @@ void Driver::runFrame() {
         web().settle(kNetworkPatience);
     }
     game_->runFrame(kFrame);
+    ++framesRun_;
 }
 
 void Driver::wait(float seconds) {

@@ -38,6 +38,8 @@ public:
     Game& game() { return *game_; }
 
     void frame();
+    /// Since the driver started: the game time it has run, in frames.
+    long framesRun() const { return framesRun_; }
     void wait(float seconds);
     /// Runs frames until the condition holds; false when `seconds` pass first.
     bool waitUntil(const std::function<bool()>& condition, float seconds);
@@ -69,6 +71,7 @@ private:
     std::optional<Game> game_;
     bool realtime_;
     bool sitsOutAds_;
+    long framesRun_ = 0;
     std::chrono::steady_clock::time_point nextFrame_;
 };
 

@@ -1,0 +1,64 @@
+// ironbout-monkey: the game under random touches, keys and device changes for hours of game time, checked after
+// every step. It ends with a failure's last steps, or with how far it got.
+#include "app/driver/monkey.h"
+#include "common/workbench.h"
+#include "platform/core/log.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) try {
+    using namespace ib;
+
+    std::uint64_t seed = 1;
+    double hours = 1, restartMinutes = 30;
+    bool lateGame = false;
+    DriverOptions options;
+    CLI::App line("Plays at random for hours of game time, and fails at the first fault, negative wallet or dead end.");
+    line.add_option("--seed", seed, "Start the random numbers here");
+    line.add_option("--hours", hours, "Of game time")->check(CLI::PositiveNumber);
+    line.add_option("--restart-every", restartMinutes, "Game minutes between restarts on the same data")
+        ->check(CLI::PositiveNumber);
+    line.add_flag("--late-game", lateGame, "Start from a profile that has played the whole campaign");
+    line.add_option("--server", options.game.server, "Without one the device starts with no network")->type_name("URL");
+    CLI11_PARSE(line, argc, argv);
+    log::setDefaultLevel(log::Level::Warn);
+
+    const tools::ScratchFolder folder;
+    options.game.engine = {.dataFolder = folder.path, .clockStart = parseDeviceTime("2027-01-04T10:00:00")};
+    if (lateGame) options.preferences = lateGameProfile();
+    double seconds = 0;
+    long steps = 0;
+    std::map<std::string, long> scenesSeen;
+    for (int run = 0; seconds < hours * 3600; ++run) {
+        options.game.engine.seed = seed + run;
+        Driver driver(options);
+        options.preferences.clear();
+        Monkey monkey(driver, seed + run);
+        const double start = seconds;
+        try {
+            while (seconds < hours * 3600 && seconds - start < restartMinutes * 60) {
+                monkey.step();
+                seconds = start + driver.framesRun() * double(Driver::kFrame);
+                if (long(seconds / 3600) > long((seconds - Driver::kFrame) / 3600) || monkey.steps() % 5000 == 0) {
+                    fmt::print("{:.2f} game hours, {} steps, in {}\n", seconds / 3600, steps + monkey.steps(),
+                               scenes().currentName());
+                    std::fflush(stdout);
+                }
+            }
+        } catch (const DriverError& error) {
+            fmt::print("FAILED after {:.2f} game hours, step {}: {}\nLast steps:\n{}\n", seconds / 3600,
+                       steps + monkey.steps(), error.what(), monkey.recent());
+            return 1;
+        }
+        steps += monkey.steps();
+        for (const auto& [scene, count] : monkey.scenesSeen()) scenesSeen[scene] += count;
+        options.game.engine.clockStart = deviceClock().now();
+    }
+    for (const auto& [scene, count] : scenesSeen) fmt::print("{:>8} steps in {}\n", count, scene);
+    fmt::print("Done: {:.2f} game hours, {} steps, no fault, no negative wallet, no dead end.\n", seconds / 3600,
+               steps);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "ironbout-monkey: {}\n", error.what());
+    return 1;
+}
