@@ -1,10 +1,12 @@
 #include "app/driver/monkey.h"
 #include "support/play_test.h"
 
+#include <set>
+
 namespace ib::test {
 namespace {
 
-constexpr float kGameMinutes = 30;
+constexpr double kGameMinutes = 30;
 
 class MonkeyPlay : public PlayTest, public testing::WithParamInterface<bool> {};
 
@@ -12,18 +14,23 @@ TEST_P(MonkeyPlay, RandomPlayFindsNoFaultNoDebtAndNoDeadEnd) {
     if (GetParam()) {
         for (auto& [key, value] : lateGameProfile()) preset(key, value);
     }
-    start();
-    Monkey monkey(*driver, 11);
-    const long frames = std::lround(kGameMinutes * 60 / Driver::kFrame);
-    try {
-        while (driver->framesRun() < frames) monkey.step();
-    } catch (const DriverError& error) {
-        FAIL() << error.what() << "\nLast steps:\n" << monkey.recent();
+    std::set<std::string> seen;
+    // The game may be quit by its exit page: then it is started again, as a player would.
+    for (double minutes = 0, run = 0; minutes < kGameMinutes; ++run) {
+        start();
+        Monkey monkey(*driver, 11 + run);
+        try {
+            while (!application().isQuitting() && minutes + driver->framesRun() * Driver::kFrame / 60 < kGameMinutes)
+                monkey.step();
+        } catch (const DriverError& error) {
+            FAIL() << error.what() << "\nLast steps:\n" << monkey.recent();
+        }
+        minutes += driver->framesRun() * Driver::kFrame / 60;
+        for (const auto& [scene, steps] : monkey.scenesSeen()) seen.insert(scene);
     }
     // It got past the first pages and into a fight.
-    EXPECT_GT(monkey.scenesSeen().size(), 3u);
-    EXPECT_TRUE(
-        std::ranges::any_of(monkey.scenesSeen(), [](const auto& seen) { return seen.first.starts_with("Theme"); }));
+    EXPECT_GT(seen.size(), 3u);
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const std::string& scene) { return scene.starts_with("Theme"); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(FreshAndLateGame, MonkeyPlay, testing::Bool(),

@@ -16,7 +16,8 @@ int main(int argc, char** argv) try {
     CLI::App line("Plays at random for hours of game time, and fails at the first fault, negative wallet or dead end.");
     line.add_option("--seed", seed, "Start the random numbers here");
     line.add_option("--hours", hours, "Of game time")->check(CLI::PositiveNumber);
-    line.add_option("--restart-every", restartMinutes, "Game minutes between restarts on the same data")
+    line.add_option("--restart-every", restartMinutes,
+                    "Game minutes between restarts on the same data; a quit restarts too")
         ->check(CLI::PositiveNumber);
     line.add_flag("--late-game", lateGame, "Start from a profile that has played the whole campaign");
     line.add_option("--server", options.game.server, "Without one the device starts with no network")->type_name("URL");
@@ -36,7 +37,7 @@ int main(int argc, char** argv) try {
         Monkey monkey(driver, seed + run);
         const double start = seconds;
         try {
-            while (seconds < hours * 3600 && seconds - start < restartMinutes * 60) {
+            while (seconds < hours * 3600 && seconds - start < restartMinutes * 60 && !application().isQuitting()) {
                 monkey.step();
                 seconds = start + driver.framesRun() * double(Driver::kFrame);
                 if (long(seconds / 3600) > long((seconds - Driver::kFrame) / 3600) || monkey.steps() % 5000 == 0) {

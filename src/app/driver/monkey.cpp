@@ -5,11 +5,14 @@
 #include "platform/core/fault.h"
 #include "platform/core/input.h"
 #include "platform/ui/text_field.h"
+#include "shell/exit_dialogs.h"
 #include "shell/page_stack.h"
 #include "shell/robot_slot.h"
 #include "shell/wallet.h"
 
 #include <fmt/ranges.h>
+
+#include <set>
 
 namespace ib {
 namespace {
@@ -29,6 +32,11 @@ constexpr std::array kTexts{"",
                             "Жук-Ёж 💥 ü",
                             "%s%n{}{0}",
                             "0123456789012345678901234567890123456789012345678901234567890123456789"};
+
+bool endsTheGame(const Control& control) {
+    static const std::set<std::string, std::less<>> kQuits{"ExitYes", "QuitYesbtnclicked", "Exit_Yes"};
+    return kQuits.contains(control.handlerName()) || kQuits.contains(control.object().name);
+}
 
 /// What a player sees: which scene, which pages, what can be touched and what it says.
 std::string screenSignature() {
@@ -81,7 +89,8 @@ void Monkey::act() {
     const auto anywhere = [&] { return Vec2{random_.decimal(0, screen.x), random_.decimal(0, screen.y)}; };
     const int roll = random_.integer(0, 100);
     if (roll < 45) {
-        const std::vector<ReachableControl> controls = reachableControls();
+        std::vector<ReachableControl> controls = reachableControls();
+        if (!quits) std::erase_if(controls, [](const ReachableControl& each) { return endsTheGame(*each.control); });
         if (controls.empty()) {
             note("wait, nothing to touch");
             driver_.wait(0.5f);
@@ -111,6 +120,11 @@ void Monkey::act() {
         driver_.frame();
     } else if (roll < 76) {
         const Key key = random_.pick(kKeys);
+        if (!quits && key == Key::Escape && world().find<QuitOnEscapeOrBack>()) {
+            note("wait, the back key would end the game");
+            driver_.frame();
+            return;
+        }
         note(fmt::format("key {}", keyName(key)));
         driver_.pressKey(key);
     } else if (roll < 78) {

@@ -11,13 +11,17 @@ std::map<std::string, Preferences::Value> lateGameProfile();
 
 /// Each step touches what the screen lists or anywhere else, presses keys, drags, types, waits, takes the focus or
 /// the network away and back, or moves the device clock forwards or back. After every step: no new fault, no
-/// negative gold, diamonds or energy, and a screen with a way out. A step that breaks one throws DriverError.
+/// negative gold, diamonds or energy, and a screen with a way out. A step that breaks one throws DriverError. The
+/// game may be quit by its own controls: the caller starts it again.
 class Monkey {
 public:
     /// Longest time on a screen where nothing can be touched, and Escape changes nothing.
     static constexpr float kLongestDeadEnd = 60;
 
     Monkey(Driver& driver, std::uint64_t seed);
+
+    /// When false, it leaves the exit pages' yes alone, and the back key where it would end the game.
+    bool quits = true;
 
     void step();
     long steps() const { return steps_; }

@@ -1,6 +1,7 @@
 #include "app/driver/protocol.h"
 
 #include "app/driver/driver.h"
+#include "app/driver/monkey.h"
 #include "app/screen_size.h"
 #include "fight/hit_models.h"
 #include "fight/opponent_robot.h"
@@ -136,6 +137,20 @@ void awaitName(Request& request) {
     if (!request.driver.waitUntil(isThere, kPatienceSeconds)) request.driver.locate(name);
 }
 
+void playAtRandom(Request& request) {
+    // Each call goes on where the last left off.
+    static std::uint64_t calls = 0;
+    const int steps = parseInt(request.word()).value_or(-1);
+    if (steps < 0) throw DriverError("expected a number of steps");
+    Monkey monkey(request.driver, ++calls);
+    monkey.quits = false;
+    try {
+        while (monkey.steps() < steps && !application().isQuitting()) monkey.step();
+    } catch (const DriverError& error) {
+        throw DriverError(fmt::format("{}; the last steps: {}", error.what(), monkey.recent()));
+    }
+}
+
 void syncWithRooms(Request&) {
     constexpr std::chrono::seconds kPatience{30};
     if (TGameClient::mee && !TGameClient::mee->settle(kPatience)) throw DriverError("the room service is silent");
@@ -185,6 +200,7 @@ const std::map<std::string, std::function<void(Request&)>> kCommands{
      }},
     {"until", awaitName},
     {"sync", syncWithRooms},
+    {"monkey", playAtRandom},
     {"scene", [](Request& r) { r.driver.loadScene(r.name()); }},
     {"size", [](Request& r) { application().screenSize = r.screenSize(); }},
 };

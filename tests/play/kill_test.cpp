@@ -1,0 +1,92 @@
+// The game killed with no warning at random moments, and started again on the same data.
+#include "platform/core/random.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+namespace ib::test {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Progress that play never takes back.
+const std::vector<std::string> kLasting{"UserName", "Levelsunlocked", "Charactesunlocked", "Totalstarscollected",
+                                        "Totalxpvalue"};
+/// And what it may take back, or change at any moment.
+const std::vector<std::string> kWallet{"ROBOGOLD", "ROBODIAMOND", "Selectedcharacterbyuser", "BikeDay"};
+
+struct Game {
+    ChildProcess process;
+
+    /// Null once the game has ended, by its own exit page.
+    Json ask(const std::string& command) {
+        process.writeLine(command);
+        const std::string line = process.readLine();
+        if (line.empty()) return nullptr;
+        Json answer = Json::parse(line);
+        EXPECT_EQ(answer.at("faults"), 0) << command;
+        return answer;
+    }
+    /// Null once the game has ended.
+    Json stored() {
+        Json values;
+        for (const auto* keys : {&kLasting, &kWallet}) {
+            for (const std::string& key : *keys) {
+                const Json answer = ask("get " + key);
+                if (answer.is_null()) return nullptr;
+                values[key] = answer.at("value");
+            }
+        }
+        return values;
+    }
+};
+
+TEST(Kills, ProgressReadBeforeAKillAtARandomMomentIsThereAfterIt) {
+    constexpr int kKills = 8;
+    const TempFolder folder;
+    Random random(23);
+    Json before;
+    bool playedOn = false;
+    int checked = 0;
+    for (int kill = 0; kill <= kKills; ++kill) {
+        Game game{ChildProcess("ironbout-drive", {"--data-dir", folder.path(), "--seed", std::to_string(kill)})};
+        if (!before.is_null()) {
+            ++checked;
+            const Json after = game.stored();
+            for (const std::string& key : kLasting) {
+                if (before[key].is_number()) {
+                    EXPECT_GE(after[key], before[key]) << key << " after kill " << kill;
+                } else if (!before[key].is_null()) {
+                    EXPECT_EQ(after[key], before[key]) << key << " after kill " << kill;
+                }
+            }
+            if (!playedOn) {
+                EXPECT_EQ(after, before) << "after kill " << kill;
+            }
+        }
+        const Json played = game.ask(fmt::format("monkey {}", random.integer(100, 600)));
+        ASSERT_TRUE(played.is_null() || played.at("ok") == true) << played.dump();
+        const Json now = game.stored();
+        // It was quit by its own exit page: this time the last run's progress is read after the start.
+        if (now.is_null()) continue;
+        before = now;
+        // At once, or in the middle of more play: of a frame, perhaps of a write.
+        playedOn = random.integer(0, 2) == 1;
+        if (playedOn) {
+            game.process.writeLine("monkey 2000");
+            std::this_thread::sleep_for(std::chrono::milliseconds(random.integer(5, 400)));
+        }
+        game.process.stop(SIGKILL);
+    }
+    EXPECT_EQ(checked, kKills);
+    EXPECT_TRUE(before["UserName"].is_string()) << "the player got past the name";
+}
+
+} // namespace
+} // namespace ib::test
