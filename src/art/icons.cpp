@@ -3,6 +3,7 @@
 #include "art/asset_file.h"
 #include "art/vector_drawing.h"
 #include "platform/core/fault.h"
+#include "platform/core/log.h"
 #include "platform/core/per_run.h"
 #include "platform/core/strings.h"
 #include "platform/storage/assets.h"
@@ -19,8 +20,10 @@ constexpr int kIconPixels = 192;
 using Icons = std::map<std::string, PicturePtr, std::less<>>;
 
 /// An icon is "name: drawing", which goes on over indented lines. "//" starts a comment. A broken drawing is
-/// reported with its file and name when it is first painted, and leaves the icon empty.
-void readIcons(const std::string& path, std::string_view file, Icons& icons) {
+/// reported with its file and name when it is first painted, and leaves the icon empty. False when an entry is none
+/// of these.
+bool readIcons(const std::string& path, std::string_view file, Icons& icons) {
+    bool sound = true;
     std::vector<std::string> entries;
     for (std::string line : split(file, '\n')) {
         line = line.substr(0, line.find("//"));
@@ -30,6 +33,11 @@ void readIcons(const std::string& path, std::string_view file, Icons& icons) {
     }
     for (const std::string& entry : entries) {
         const std::size_t colon = entry.find(':');
+        if (colon == std::string::npos) {
+            log::error("{}: \"{}\" is no icon, which is a name, a colon and a drawing", path, entry.substr(0, 40));
+            sound = false;
+            continue;
+        }
         const std::string name = entry.substr(0, colon);
         icons[name] =
             paintedPicture(kIconPixels, kIconPixels, [label = path + ": " + name, drawing = entry.substr(colon + 1)] {
@@ -39,12 +47,21 @@ void readIcons(const std::string& path, std::string_view file, Icons& icons) {
                 return picture;
             });
     }
+    return sound;
+}
+
+/// A damaged icon file has been reported: the icons it lacks are blank, and no fault of the code.
+bool& iconsDamaged() {
+    static bool& damaged = perRun(false);
+    return damaged;
 }
 
 const Icons& allIcons() {
     static Icons& icons = perRun<Icons>();
     if (icons.empty()) {
-        for (const std::string& path : assets().list("icons")) readIcons(path, assets().read(path).value_or(""), icons);
+        for (const std::string& path : assets().list("icons")) {
+            if (!readIcons(path, assets().read(path).value_or(""), icons)) iconsDamaged() = true;
+        }
     }
     return icons;
 }
@@ -54,7 +71,7 @@ const Icons& allIcons() {
 PicturePtr icon(std::string_view name) {
     const auto found = allIcons().find(name);
     if (found != allIcons().end()) return found->second;
-    reportFault(AssetError("there is no icon named \"" + std::string(name) + '"'));
+    if (!iconsDamaged()) reportFault(AssetError("there is no icon named \"" + std::string(name) + '"'));
     return blankPicture(1, 1);
 }
 
