@@ -29,8 +29,16 @@ const std::vector<std::string>& countryCodes() {
         std::vector<std::string> found;
         for (const std::string& line : split(assets().read("countries.txt").value_or("us"), '\n')) {
             std::istringstream words(line.substr(0, line.find('#')));
-            for (std::string code; words >> code;) found.push_back(code);
+            for (std::string code; words >> code;) {
+                if (code.size() == 2 &&
+                    std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; })) {
+                    found.push_back(code);
+                } else {
+                    log::error("countries.txt: \"{}\" is no country code and is left out", code.substr(0, 16));
+                }
+            }
         }
+        if (found.empty()) found.emplace_back("us");
         return found;
     }();
     return codes;
