@@ -13,6 +13,8 @@ constexpr const char* kGarbage = "\x01\xfe<{[ \"garbage\tgarbage\n\n\xc3";
 struct Document {
     std::string path;
     std::string logged; ///< Words of the line that reports it.
+
+    friend void PrintTo(const Document& document, std::ostream* out) { *out << document.path; }
 };
 
 /// The documents that a game without drawing reads. The robots' and arenas' files share one reader, and so do the
