@@ -85,6 +85,17 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)) {
 
 Preferences::~Preferences() = default;
 
+std::vector<std::string> Preferences::keys() const {
+    std::vector<std::string> all;
+    for (const auto& [key, value] : values_) all.push_back(key);
+    return all;
+}
+
+void Preferences::reportMisread(std::string_view key) const {
+    if (!misread_.emplace(key).second) return;
+    log::warn("The preference \"{}\" holds a value of another type, and the default stands in", key);
+}
+
 const Preferences::Value* Preferences::find(std::string_view key) const {
     const auto found = values_.find(key);
     return found == values_.end() ? nullptr : &found->second;

@@ -23,8 +23,10 @@ public:
     ~Preferences();
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
+    /// Sorted.
+    std::vector<std::string> keys() const;
     const Value* find(std::string_view key) const;
-    // A key that is absent, or holds another type, reads as the fallback.
+    // A key that is absent, or holds another type, reads as the fallback; another type is logged, once a key.
     int getInt(std::string_view key, int fallback = 0) const { return get(key, fallback); }
     float getFloat(std::string_view key, float fallback = 0) const { return get(key, fallback); }
     std::string getText(std::string_view key, std::string fallback = {}) const { return get(key, std::move(fallback)); }
@@ -49,15 +51,19 @@ private:
 
     template <class T>
     T get(std::string_view key, T fallback) const {
-        const T* value = std::get_if<T>(find(key));
+        const Value* stored = find(key);
+        const T* value = stored ? std::get_if<T>(stored) : nullptr;
+        if (stored && !value) reportMisread(key);
         return value ? *value : fallback;
     }
+    void reportMisread(std::string_view key) const;
     void reportFailure(std::string_view reason);
 
     std::filesystem::path file_;
     std::unique_ptr<Store> store_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> changed_;
+    mutable std::set<std::string, std::less<>> misread_;
     bool failing_ = false;
     int framesUntilRetry_ = 0;
 };
