@@ -66,6 +66,7 @@ void Energyset::created() {
 
 void Energyset::shown() {
     storeIfAbsent(TotalavailableEnergies, Totalnooflives);
+    repairNegativeCount(TotalavailableEnergies);
     storeIfAbsent(IsTimerStarted, "false");
     Pricetext->text = std::to_string(Goldvalue);
     Checkbars();

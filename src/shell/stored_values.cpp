@@ -17,6 +17,13 @@ void addToStored(std::string_view key, int amount) {
     prefs().setInt(key, int(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
 }
 
+void repairNegativeCount(std::string_view key) {
+    const int count = prefs().getInt(key);
+    if (count >= 0) return;
+    log::warn("The stored \"{}\" was {}, and is now 0", key, count);
+    prefs().setInt(key, 0);
+}
+
 int storedInRange(std::string_view key, int low, int high, int firstValue) {
     const int value = prefs().getInt(key, firstValue);
     return value >= low && value <= high ? value : firstValue;

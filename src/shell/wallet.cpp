@@ -19,6 +19,7 @@ bool deduct(std::string_view key, int amount) {
 void storeManager::created() {
     mee = this;
     object().keepAcrossScenes();
+    for (const Key count : {TOTALGOLD, TOTALDIAMONDS}) repairNegativeCount(count);
 }
 
 void storeManager::Init() {
