@@ -62,5 +62,75 @@ INSTANTIATE_TEST_SUITE_P(Packaged, GarbageDocument, testing::ValuesIn(kDocuments
     return name;
 });
 
+struct PreferenceGarbage {
+    const char* name;
+    const char* logged; ///< Words of a line that reports it, where the game can tell it from a true value.
+    std::function<Preferences::Value(const Preferences::Value&)> replace;
+
+    friend void PrintTo(const PreferenceGarbage& garbage, std::ostream* out) { *out << garbage.name; }
+};
+
+const std::vector<PreferenceGarbage> kPreferenceGarbage{
+    {"AnotherType", "holds a value of another type",
+     [](const Preferences::Value& value) -> Preferences::Value {
+         if (std::holds_alternative<std::string>(value)) return 7;
+         return std::string("garbage");
+     }},
+    {"Negative", "and is now 0",
+     [](const Preferences::Value& value) -> Preferences::Value {
+         if (std::holds_alternative<int>(value)) return -1000000;
+         if (std::holds_alternative<float>(value)) return -1e9f;
+         return std::string("-1");
+     }},
+    {"Huge", nullptr,
+     [](const Preferences::Value& value) -> Preferences::Value {
+         if (std::holds_alternative<int>(value)) return std::numeric_limits<int>::max();
+         if (std::holds_alternative<float>(value)) return 3e38f;
+         return std::string(10000, '9');
+     }},
+    {"Nonsense", "was damaged and has been repaired",
+     [](const Preferences::Value& value) -> Preferences::Value {
+         if (!std::holds_alternative<std::string>(value)) return value;
+         return std::string(kGarbage);
+     }},
+};
+
+class GarbagePreferences : public PlayTest, public testing::WithParamInterface<PreferenceGarbage> {
+protected:
+    /// At most this many steps, and then they end, with what they saw, or with what broke.
+    void playAtRandom(int steps, std::uint64_t seed) {
+        Monkey monkey(*driver, seed);
+        monkey.quits = false;
+        try {
+            while (monkey.steps() < steps) monkey.step();
+        } catch (const DriverError& error) {
+            FAIL() << error.what() << "\nLast steps:\n" << monkey.recent();
+        }
+    }
+};
+
+TEST_P(GarbagePreferences, UnderEveryStoredKeyLeaveAGameThatPlays) {
+    // A profile far into the game, played a while, so that most keys the game reads are stored.
+    for (auto& [key, value] : lateGameProfile()) preset(key, value);
+    start();
+    CampaignPlayer player(*driver, FightStyle::Careful, 3);
+    player.arrive();
+    player.playLevel();
+    playAtRandom(400, 1);
+    const std::vector<std::string> keys = prefs().keys();
+    ASSERT_GT(keys.size(), 60u);
+    for (const std::string& key : keys) prefs().set(key, GetParam().replace(*prefs().find(key)));
+    wait(0.1f);
+
+    restart();
+    playAtRandom(800, 2);
+    if (const char* words = GetParam().logged) {
+        EXPECT_TRUE(logged.contains(words)) << words;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, GarbagePreferences, testing::ValuesIn(kPreferenceGarbage),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace ib::test

@@ -160,9 +160,10 @@ void Monkey::check() {
     if (faultCount() != faults_) {
         throw DriverError(fmt::format("the game had {} new fault(s)", faultCount() - faults_));
     }
+    // Gold and diamonds as stored, since some pages show them so; energy is read through its bounds everywhere.
     const std::pair<const char*, int> wallet[]{{"gold", prefs().getInt(storeManager::TOTALGOLD)},
                                                {"diamonds", prefs().getInt(storeManager::TOTALDIAMONDS)},
-                                               {"energy", prefs().getInt(Energyset::TotalavailableEnergies)}};
+                                               {"energy", Energyset::GetEnergies()}};
     for (const auto& [what, amount] : wallet) {
         if (amount < 0) throw DriverError(fmt::format("the {} stand at {}", what, amount));
     }
