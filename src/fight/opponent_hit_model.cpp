@@ -8,6 +8,7 @@
 #include "match/match_controller.h"
 #include "match/result_screen.h"
 #include "menus/tutorial.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/motion/animator.h"
 #include "platform/storage/preferences.h"
@@ -53,6 +54,7 @@ void AIhitcontroller::Checkhealth(int damage, bool animated, int attack) {
     if (!blocking || isFinisher(attack)) {
         const auto loss = float(_playermovement->Powerpunch * damage);
         Health -= blocking ? std::ceil(loss / 2) : loss;
+        log::debug("The opponent is hit: attack {}, damage {}, health {}", attack, damage, Health);
         Showdamagevaues(animated, damage, attack);
     }
     if (tutorial && !tutorial->Isfinishattack && Health <= 0) Health = kTutorialHealthFloor;

@@ -155,6 +155,7 @@ void Versuspage::Rotatenow() {
 }
 
 void Versuspage::Gotoingame() {
+    log::debug("Gotoingame");
     if (storeManager::isMultiPlayer) {
         sendGoInGame();
         wentInGame_ = true;
