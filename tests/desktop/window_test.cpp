@@ -30,6 +30,33 @@ TEST_F(WindowTest, ClicksAndTypingInTheRealWindowReachTheGame) {
     EXPECT_THAT(prefs().getText(storeManager::UserName), testing::HasSubstr("Rivet"));
 }
 
+TEST_F(WindowTest, MouseAndKeysInTheRealWindowLandAPunch) {
+    // A player with a name, whose guides and daily coins are done, so that nothing stands between the menu and a fight.
+    const std::map<std::string, Preferences::Value> player{
+        {storeManager::UserName, "Rivet"},  {storeManager::country, ""},          {"BikeDay", 8},
+        {"QZcoins", "2027-01-04T09:00:00"}, {storeManager::Showtutorial, "true"}, {storeManager::Showcharhelp, "true"}};
+    options.game.screenSize = {640, 360};
+    options.preferences = player;
+    start();
+    std::vector<glm::ivec2> clicks;
+    for (const char* control : {"Campain_Click", "Level1", "GotoUpgrade", "Gotoingame"}) {
+        waitFor(control);
+        wait(1);
+        clicks.emplace_back(driver->locate(control));
+        tap(control);
+    }
+    driver.reset();
+
+    const TempFolder data;
+    Driver({.game = {.engine = {.dataFolder = data.path()}, .screenSize = {640, 360}}, .preferences = player});
+    std::string command =
+        fmt::format("xvfb-run -a -s '-screen 0 640x360x24' '{}/desktop/land_a_punch.sh' '{}' '{}' 640x360",
+                    IRONBOUT_TESTS_FOLDER, kGame, data.path().string());
+    for (const glm::ivec2 click : clicks) command += fmt::format(" {} {}", click.x, click.y);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_THAT(readFile(data.path() / "window.log").value_or(""), testing::HasSubstr("The opponent is hit"));
+}
+
 TEST(NoDisplayTest, TheGameSaysSoInOneLineAndFails) {
     const TempFolder folder;
     const auto command = fmt::format("cd '{}' && SDL_VIDEODRIVER=x11 DISPLAY= '{}' --data-dir data 2> errors",
