@@ -100,7 +100,7 @@ protected:
     /// At most this many steps, and then they end, with what they saw, or with what broke.
     void playAtRandom(int steps, std::uint64_t seed) {
         Monkey monkey(*driver, seed);
-        monkey.quits = false;
+        monkey.mayQuitOrWipe = false;
         try {
             while (monkey.steps() < steps) monkey.step();
         } catch (const DriverError& error) {

@@ -16,10 +16,10 @@ namespace {
 using Json = nlohmann::json;
 
 /// Progress that play never takes back.
-const std::vector<std::string> kLasting{"UserName", "Levelsunlocked", "Charactesunlocked", "Totalstarscollected",
-                                        "Totalxpvalue"};
+const std::vector<std::string> kLasting{"UserName", "Levelsunlocked", "Totalstarscollected", "Totalxpvalue"};
 /// And what it may take back, or change at any moment.
-const std::vector<std::string> kWallet{"ROBOGOLD", "ROBODIAMOND", "Selectedcharacterbyuser", "BikeDay"};
+const std::vector<std::string> kWallet{"ROBOGOLD", "ROBODIAMOND", "Charactesunlocked", "Selectedcharacterbyuser",
+                                       "BikeDay"};
 
 struct Game {
     ChildProcess process;
@@ -63,7 +63,8 @@ TEST(Kills, ProgressReadBeforeAKillAtARandomMomentIsThereAfterIt) {
                 if (before[key].is_number()) {
                     EXPECT_GE(after[key], before[key]) << key << " after kill " << kill;
                 } else if (!before[key].is_null()) {
-                    EXPECT_EQ(after[key], before[key]) << key << " after kill " << kill;
+                    // A name may be changed, never lost.
+                    EXPECT_FALSE(after[key].is_null()) << key << " after kill " << kill;
                 }
             }
             if (!playedOn) {

@@ -2,6 +2,7 @@
 // every step. It ends with a failure's last steps, or with how far it got.
 #include "app/driver/monkey.h"
 #include "common/workbench.h"
+#include "kills.h"
 #include "platform/core/log.h"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
     std::uint64_t seed = 1;
     double hours = 1, restartMinutes = 30;
     bool lateGame = false;
+    int kills = 0;
     DriverOptions options;
     CLI::App line("Plays at random for hours of game time, and fails at the first fault, negative wallet or dead end.");
     line.add_option("--seed", seed, "Start the random numbers here");
@@ -21,8 +23,13 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     line.add_flag("--late-game", lateGame, "Start from a profile that has played the whole campaign");
     line.add_option("--server", options.game.server, "Without one the device starts with no network")->type_name("URL");
+    line.add_option("--kills", kills,
+                    "In place of the hours: kill ironbout-drive this often at random moments in random play, and "
+                    "check after each restart that nothing it had committed is lost")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(line, argc, argv);
     log::setDefaultLevel(log::Level::Warn);
+    if (kills > 0) return tools::surviveKills(kills, seed) ? 0 : 1;
 
     const tools::ScratchFolder folder;
     options.game.engine = {.dataFolder = folder.path, .clockStart = parseDeviceTime("2027-01-04T10:00:00")};

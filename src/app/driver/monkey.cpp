@@ -33,9 +33,9 @@ constexpr std::array kTexts{"",
                             "%s%n{}{0}",
                             "0123456789012345678901234567890123456789012345678901234567890123456789"};
 
-bool endsTheGame(const Control& control) {
-    static const std::set<std::string, std::less<>> kQuits{"ExitYes", "QuitYesbtnclicked", "Exit_Yes"};
-    return kQuits.contains(control.handlerName()) || kQuits.contains(control.object().name);
+bool quitsOrWipes(const Control& control) {
+    static const std::set<std::string, std::less<>> kEnds{"ExitYes", "QuitYesbtnclicked", "Exit_Yes", "restoreClick"};
+    return kEnds.contains(control.handlerName()) || kEnds.contains(control.object().name);
 }
 
 /// What a player sees: which scene, which pages, what can be touched and what it says.
@@ -90,7 +90,9 @@ void Monkey::act() {
     const int roll = random_.integer(0, 100);
     if (roll < 45) {
         std::vector<ReachableControl> controls = reachableControls();
-        if (!quits) std::erase_if(controls, [](const ReachableControl& each) { return endsTheGame(*each.control); });
+        if (!mayQuitOrWipe) {
+            std::erase_if(controls, [](const ReachableControl& each) { return quitsOrWipes(*each.control); });
+        }
         if (controls.empty()) {
             note("wait, nothing to touch");
             driver_.wait(0.5f);
@@ -120,7 +122,7 @@ void Monkey::act() {
         driver_.frame();
     } else if (roll < 76) {
         const Key key = random_.pick(kKeys);
-        if (!quits && key == Key::Escape && world().find<QuitOnEscapeOrBack>()) {
+        if (!mayQuitOrWipe && key == Key::Escape && world().find<QuitOnEscapeOrBack>()) {
             note("wait, the back key would end the game");
             driver_.frame();
             return;

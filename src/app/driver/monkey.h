@@ -20,8 +20,9 @@ public:
 
     Monkey(Driver& driver, std::uint64_t seed);
 
-    /// When false, it leaves the exit pages' yes alone, and the back key where it would end the game.
-    bool quits = true;
+    /// When false, it leaves alone what ends the game or wipes its progress: the exit pages' yes, the back key where
+    /// it would quit, and the options' restore.
+    bool mayQuitOrWipe = true;
 
     void step();
     long steps() const { return steps_; }

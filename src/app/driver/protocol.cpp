@@ -143,7 +143,7 @@ void playAtRandom(Request& request) {
     const int steps = parseInt(request.word()).value_or(-1);
     if (steps < 0) throw DriverError("expected a number of steps");
     Monkey monkey(request.driver, ++calls);
-    monkey.quits = false;
+    monkey.mayQuitOrWipe = false;
     try {
         while (monkey.steps() < steps && !application().isQuitting()) monkey.step();
     } catch (const DriverError& error) {
