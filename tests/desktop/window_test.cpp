@@ -50,7 +50,7 @@ TEST_F(WindowTest, MouseAndKeysInTheRealWindowLandAPunch) {
     const TempFolder data;
     Driver({.game = {.engine = {.dataFolder = data.path()}, .screenSize = {640, 360}}, .preferences = player});
     std::string command =
-        fmt::format("xvfb-run -a -s '-screen 0 640x360x24' '{}/desktop/land_a_punch.sh' '{}' '{}' 640x360",
+        fmt::format("'{0}/desktop/own_display.sh' 640x360 '{0}/desktop/land_a_punch.sh' '{1}' '{2}' 640x360",
                     IRONBOUT_TESTS_FOLDER, kGame, data.path().string());
     for (const glm::ivec2 click : clicks) command += fmt::format(" {} {}", click.x, click.y);
     ASSERT_EQ(std::system(command.c_str()), 0);
