@@ -1,4 +1,8 @@
 #include "app/driver/monkey.h"
+#include "platform/ui/canvas.h"
+#include "scenes/kit/kit.h"
+#include "scenes/shell_parts.h"
+#include "shell/wallet.h"
 #include "support/play_test.h"
 
 #include <set>
@@ -31,6 +35,24 @@ TEST_P(MonkeyPlay, RandomPlayFindsNoFaultNoDebtAndNoDeadEnd) {
     // It got past the first pages and into a fight.
     EXPECT_GT(seen.size(), 3u);
     EXPECT_TRUE(std::ranges::any_of(seen, [](const std::string& scene) { return scene.starts_with("Theme"); }));
+}
+
+using MonkeyChecks = PlayTest;
+
+TEST_F(MonkeyChecks, ADeadEndAndANegativeWalletStopIt) {
+    start();
+    scenes().define("Dead end", {[] {
+                        addSceneLoader();
+                        kit::backdrop(addCanvas("Canvas"));
+                    }});
+    driver->loadScene("Dead end");
+    Monkey monkey(*driver, 1);
+    EXPECT_THAT([&] { monkey.step(); }, testing::ThrowsMessage<DriverError>(testing::HasSubstr("nothing to touch")));
+
+    start();
+    prefs().setInt(storeManager::TOTALDIAMONDS, -3);
+    EXPECT_THAT([&] { Monkey(*driver, 1).step(); },
+                testing::ThrowsMessage<DriverError>(testing::HasSubstr("the diamonds stand at -3")));
 }
 
 INSTANTIATE_TEST_SUITE_P(FreshAndLateGame, MonkeyPlay, testing::Bool(),
