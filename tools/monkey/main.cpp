@@ -38,10 +38,12 @@ int main(int argc, char** argv) try {
     long steps = 0;
     std::map<std::string, long> scenesSeen;
     for (int run = 0; seconds < hours * 3600; ++run) {
-        options.game.engine.seed = seed + run;
+        // Far apart, so that the runs of one seed are never those of the next.
+        const std::uint64_t runSeed = seed * 1'000'003 + run;
+        options.game.engine.seed = runSeed;
         Driver driver(options);
         options.preferences.clear();
-        Monkey monkey(driver, seed + run);
+        Monkey monkey(driver, runSeed);
         const double start = seconds;
         try {
             while (seconds < hours * 3600 && seconds - start < restartMinutes * 60 && !application().isQuitting()) {
