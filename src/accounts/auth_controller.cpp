@@ -241,6 +241,10 @@ void AuthController::CreateUserAsync(const std::string& email, const std::string
 }
 
 void AuthController::UpdateUserProfileAsync(const std::string& userName) {
+    if (!auth->currentUser()) {
+        WriteLog("Not signed in, unable to update user profile", __func__);
+        return;
+    }
     WriteLog("Updating user profile", __func__);
     const auto answered = [this](const AuthResult& result) {
         PanelLoading->hide();
