@@ -23,18 +23,7 @@ struct Player : DrivenGame {
     enum Tactic { Stand, WalkIn, Attack };
 
     Player(const std::string& server, const std::string& name, int robotSlot, int roomPort)
-        : DrivenGame(server, robotSlot,
-                     {{"UserName", name},
-                      {"selectedCountry", ""},
-                      {"Showtutorial", "true"},
-                      {"Showcharhelp", "true"},
-                      {"Levelsunlocked", 4},
-                      {"Multiplayerbuttonstatus", "true"},
-                      {"BikeDay", 8},
-                      {"QZcoins", "2027-01-04T09:00:00"},
-                      {"Selectedcharacterbyuser", robotSlot},
-                      {"ROBOGOLD", kFirstGold}},
-                     {{"roomPort", roomPort}}) {}
+        : DrivenGame(server, robotSlot, onlinePlayer(name, robotSlot, kFirstGold), {{"roomPort", roomPort}}) {}
 
     Tactic tactic = Stand;
     int moves = 0;

@@ -180,17 +180,7 @@ TEST_F(Journey, OnePlayerGoesFromAnEmptyFolderThroughEveryModeByTouch) {
     EXPECT_EQ(textOf("Playername"), "Journeyer");
 
     // An online match against a second game, which only stands there.
-    rival.emplace(server.url(), 3,
-                  DrivenGame::Json{{"UserName", "Rival"},
-                                   {"selectedCountry", ""},
-                                   {"Showtutorial", "true"},
-                                   {"Showcharhelp", "true"},
-                                   {"Levelsunlocked", 4},
-                                   {"Multiplayerbuttonstatus", "true"},
-                                   {"BikeDay", 8},
-                                   {"QZcoins", "2027-01-04T09:00:00"},
-                                   {"Selectedcharacterbyuser", 0},
-                                   {"ROBOGOLD", 1000}});
+    rival.emplace(server.url(), 3, DrivenGame::onlinePlayer("Rival", 0, 1000));
     rival->ask("until Multiplayerclick");
     rival->ask("wait 1");
     rival->ask("tap Multiplayerclick");

@@ -12,6 +12,21 @@ class DrivenGame {
 public:
     using Json = nlohmann::json;
 
+    /// A named player past the guides, at the level that opens online play, with the daily coins claimed, who fights
+    /// with that robot and has that much gold.
+    static Json onlinePlayer(const std::string& name, int robotSlot, int gold) {
+        return {{"UserName", name},
+                {"selectedCountry", ""},
+                {"Showtutorial", "true"},
+                {"Showcharhelp", "true"},
+                {"Levelsunlocked", 4},
+                {"Multiplayerbuttonstatus", "true"},
+                {"BikeDay", 8},
+                {"QZcoins", "2027-01-04T09:00:00"},
+                {"Selectedcharacterbyuser", robotSlot},
+                {"ROBOGOLD", gold}};
+    }
+
     /// `preferences` and `settings` are in its data folder before it starts.
     DrivenGame(const std::string& server, int seed, const Json& preferences, const Json& settings = Json::object());
 

@@ -36,15 +36,7 @@ void PlayTest::waitForScene(std::string_view scene, float seconds) {
 }
 
 void PlayTest::waitFor(std::string_view control, float seconds) {
-    // In screen pixels a frame: slow enough for a finger to stay on it.
-    constexpr float kSettledSpeed = 2;
-    std::optional<Vec2> last;
-    const auto hasSettled = [&] {
-        const auto found = driver->find(control);
-        const auto before = std::exchange(last, found ? std::optional(found->rect.centre()) : std::nullopt);
-        return before && last && glm::distance(*before, *last) < kSettledSpeed;
-    };
-    if (driver->waitUntil(hasSettled, seconds)) return;
+    if (driver->waitUntilSettled(control, seconds)) return;
     shot("stuck");
     driver->locate(control);
 }

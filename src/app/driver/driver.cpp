@@ -80,6 +80,19 @@ bool Driver::waitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+bool Driver::waitUntilSettled(std::string_view control, float seconds) {
+    // In screen pixels a frame: slow enough for a finger to stay on it.
+    constexpr float kSettledSpeed = 2;
+    std::optional<Vec2> last;
+    return waitUntil(
+        [&] {
+            const auto found = find(control);
+            const auto before = std::exchange(last, found ? std::optional(found->rect.centre()) : std::nullopt);
+            return before && last && glm::distance(*before, *last) < kSettledSpeed;
+        },
+        seconds);
+}
+
 std::optional<ReachableControl> Driver::find(std::string_view control) const {
     std::optional<ReachableControl> topmost;
     for (const ReachableControl& reachable : reachableControls()) {

@@ -43,6 +43,8 @@ public:
     void wait(float seconds);
     /// Runs frames until the condition holds; false when `seconds` pass first.
     bool waitUntil(const std::function<bool()>& condition, float seconds);
+    /// Until the control can be touched and has stopped moving; false when `seconds` pass first.
+    bool waitUntilSettled(std::string_view control, float seconds);
 
     /// The topmost of that name that a touch would reach now.
     std::optional<ReachableControl> find(std::string_view control) const;

@@ -261,15 +261,7 @@ void TourWalk::waitForScene(std::string_view scene, float seconds) {
 }
 
 void TourWalk::waitFor(std::string_view control, float seconds) {
-    // In screen pixels a frame: slow enough for a finger to stay on it.
-    constexpr float kSettledSpeed = 2;
-    std::optional<Vec2> last;
-    const auto hasSettled = [&] {
-        const auto found = driver_.find(control);
-        const auto before = std::exchange(last, found ? std::optional(found->rect.centre()) : std::nullopt);
-        return before && last && glm::distance(*before, *last) < kSettledSpeed;
-    };
-    if (!driver_.waitUntil(hasSettled, seconds)) driver_.locate(control);
+    if (!driver_.waitUntilSettled(control, seconds)) driver_.locate(control);
 }
 
 void TourWalk::tapWhenReady(std::string_view control) {
