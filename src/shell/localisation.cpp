@@ -40,15 +40,15 @@ void languageSetup::created() {
     object().keepAcrossScenes();
     langObj = this;
     GameConfigs2015::UpdateLangXMLEvent.subscribe(*this, [this] {
-        log::debug("Updating language XML.. Version number changed");
+        log::warn("Updating language XML.. Version number changed");
         if (isXMLFromResource) loadXmlData();
     });
     loadXmlData();
 }
 
 void languageSetup::loadXmlData() {
-    log::debug("loadXmlData");
-    log::debug("language setup Reading xml from resources..");
+    log::warn("loadXmlData");
+    log::warn("language setup Reading xml from resources..");
     auto rows = split(assets().read("text/MultiLanguage.tsv").value_or(""), '\n');
     if (rows.size() > 1 && rows.back().empty()) rows.pop_back();
     log::debug("----- AllDataInRows count:::{}:::data:::{}", rows.size(), rows.at(0));
@@ -71,7 +71,7 @@ void languageSetup::loadXmlData() {
     log::debug("---- languages length::{}", header.size());
     languagesList.clear();
     for (std::size_t column = 1; column < header.size(); ++column) languagesList.push_back(toLower(header[column]));
-    log::debug("--- languagesList::{}", languagesList.size());
+    log::error("--- languagesList::{}", languagesList.size());
     setLanguage(language);
     // Scenes hold keys, not texts: without a language of its own the player reads the table's first.
     if (AllAttributes.empty() && !languagesList.empty()) setLanguage(languagesList.front());
@@ -80,7 +80,7 @@ void languageSetup::loadXmlData() {
 std::string languageSetup::SelectedLanguage() {
     storeIfAbsent(kLanguageKey, toUpper(application().language));
     localLanguage = prefs().getText(kLanguageKey);
-    log::debug("----- saved language:::{}", localLanguage);
+    log::error("----- saved language:::{}", localLanguage);
     return localLanguage;
 }
 
