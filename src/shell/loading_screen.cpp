@@ -17,16 +17,18 @@ void Loading::shown() {
 
 void loadRotater::created() {
     if (loadingTxt) {
-        loadingprogress();
+        loadingTxt->text = first_ = asWritten("Loading.");
         repeatTimer("loadingprogress", 1, 0.5f, &loadRotater::loadingprogress);
     }
     if (bg) tween::fadeFrom(*bg, 0, {.time = 2, .delay = 1});
 }
 
 void loadRotater::loadingprogress() {
-    constexpr int kMostDots = 3;
-    dots_ = dots_ % kMostDots + 1;
-    loadingTxt->text = localised("Loading") + std::string(dots_, '.');
+    // Up to two dots more than the first text has, in whatever language it is.
+    constexpr std::size_t kDotsAdded = 2;
+    std::string& text = loadingTxt->text;
+    text += '.';
+    if (text.size() > first_.size() + kDotsAdded) text = first_;
 }
 
 void PanelLoading::hidden() {

@@ -30,7 +30,7 @@ private:
     void update() override { object().rotate({0, 0, -3}); }
     void loadingprogress();
 
-    int dots_ = 0;
+    std::string first_; ///< "Loading." in the chosen language.
 };
 
 /// Marks a loading screen. Hiding it saves the save record and reads it back.

@@ -15,10 +15,16 @@ namespace {
 
 constexpr int kLastColumnWithButtonsFont = 10;
 
-/// The entry as the player sees it; empty when there is none.
-std::string displayedEntry(std::string_view key) {
+/// The entry with its line breaks; empty when there is none.
+std::string writtenEntry(std::string_view key) {
     std::string text = languageSetup::getTxtFromXml(toLower(key));
     std::ranges::replace(text, '_', '\n');
+    return text;
+}
+
+/// The entry as the player sees it; empty when there is none.
+std::string displayedEntry(std::string_view key) {
+    const std::string text = writtenEntry(key);
     const languageSetup* table = languageSetup::langObj;
     const bool english = table && table->index > 0 && contains(table->languagesList.at(table->index - 1), "english");
     return english ? toUpper(text) : text;
@@ -137,6 +143,11 @@ void setLanguageText::setText() {
 
 std::string localised(std::string_view text) {
     std::string entry = displayedEntry(text);
+    return entry.empty() ? std::string(text) : entry;
+}
+
+std::string asWritten(std::string_view text) {
+    std::string entry = writtenEntry(text);
     return entry.empty() ? std::string(text) : entry;
 }
 

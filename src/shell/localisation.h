@@ -76,6 +76,8 @@ private:
 
 /// For a text that code writes: its entry (the key is the text in lower case), or the text itself when it has none.
 std::string localised(std::string_view text);
+/// The same, but with the entry's letters as the table writes them, in English too.
+std::string asWritten(std::string_view text);
 /// Puts the values in place of each "{}" in turn.
 std::string fillBlanks(std::string text, std::initializer_list<std::string> values);
 

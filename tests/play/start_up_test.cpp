@@ -109,7 +109,8 @@ TEST_F(StartUp, AChosenLanguageShowsAtOnceAndIsKept) {
 }
 
 TEST_F(StartUp, TheLoadingScreenCountsInEveryLanguage) {
-    for (const char* language : {"ENGLISH", "GERMAN", "RUSSIAN"}) {
+    for (const auto& [language, loading] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"ENGLISH", "Loading."}, {"GERMAN", "Lädt."}, {"RUSSIAN", "Загрузка."}}) {
         preset(languageSetup::kLanguageKey, language);
         Ref<Object> screen;
         startInEmptyScene([&](Object&) { screen = addLoadingSet(); });
@@ -118,6 +119,7 @@ TEST_F(StartUp, TheLoadingScreenCountsInEveryLanguage) {
         loadScene("Slow");
         wait(51 * Driver::kFrame);
         EXPECT_EQ(textOf("loadingText"), "57%");
+        EXPECT_EQ(textOf("Loading"), loading);
         inspect(std::string("loading_") + language);
     }
 }

@@ -9,6 +9,7 @@
 #include "services/game_configs.h"
 #include "shell/debug_aids.h"
 #include "shell/fight_audio.h"
+#include "shell/loading_screen.h"
 #include "shell/menu_audio.h"
 #include "shell/object_helpers.h"
 #include "shell/page_animations.h"
@@ -163,6 +164,17 @@ TEST_F(ShellComponents, TheFlashRisesAndFalls) {
     EXPECT_NEAR(flash.tint.a, 0.25f, 0.1f);
     wait(0.25f);
     EXPECT_EQ(flash.tint.a, 0);
+}
+
+TEST_F(ShellComponents, TheLoadingDotsGrowToThreeAndStartAgain) {
+    Text& label = world().add("Loading").add<Text>();
+    wired<loadRotater>([&](auto& made) { made.loadingTxt = label; });
+    EXPECT_EQ(label.text, "Loading.");
+    wait(1);
+    for (const char* text : {"Loading..", "Loading...", "Loading.", "Loading.."}) {
+        EXPECT_EQ(label.text, text);
+        wait(0.5f);
+    }
 }
 
 TEST_F(ShellComponents, StripsWrapTexturesScrollAndColoursDrift) {
