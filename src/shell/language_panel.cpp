@@ -21,18 +21,11 @@ std::string& textOf(Object& button) {
     return Ref(button.getBelow<Text>())->text;
 }
 
-/// The language as its own speakers write it, so that each finds theirs whatever the screen shows now.
-std::string ownName(std::string_view language) {
-    const languageSetup* table = languageSetup::langObj;
-    std::string name = table ? table->entryIn("language name", language) : std::string();
-    return name.empty() ? toUpper(language) : name;
-}
-
 } // namespace
 
 void languagePanel::created() {
     Obj = this;
-    if (languageSetup::langObj) textOf(*mainLanguage) = ownName(languageSetup::langObj->localLanguage);
+    if (languageSetup::langObj) textOf(*mainLanguage) = toUpper(languageSetup::langObj->localLanguage);
 }
 
 void languagePanel::firstFrame() {
@@ -42,8 +35,11 @@ void languagePanel::firstFrame() {
         Object& button = world().spawn(language, languageObj, langParentObj);
         languageList.push_back(button);
         button.localPosition = mainLanguage->localPosition;
-        textOf(button) = ownName(language);
-        button.child(kMarkChild).setShown(toUpper(language) == table->localLanguage);
+        button.localScale = Vec3{1};
+        textOf(button) = toUpper(language);
+        Object& mark = button.child(kMarkChild);
+        markScale_ = mark.localScale;
+        mark.setShown(textOf(button) == table->localLanguage);
     }
     if (!languageList.empty()) log::debug("Name of it {}", languageList.back()->name);
 }
@@ -68,19 +64,23 @@ void languagePanel::langSelectionScreen() {
 
 void languagePanel::selectLang(Object* pressed) {
     log::debug("selectLang::{}", pressed->name);
-    const std::string language = toUpper(pressed->name);
+    const std::string language = textOf(*pressed);
     for (const auto& button : languageList) {
         Object& mark = button->child(kMarkChild);
-        mark.setShown(button->name == pressed->name);
-        if (!mark.isShown()) continue;
+        if (textOf(*button) != language) {
+            mark.hide();
+            continue;
+        }
+        mark.show();
         tween::stop(mark);
-        mark.localScale = Vec3{1};
+        // A grow that was cut short would leave the mark smaller each time.
+        mark.localScale = markScale_;
         tween::scaleFrom(mark, {.x = 0, .y = 0}, {.time = 0.3f});
+        textOf(*mainLanguage) = toUpper(language);
+        languageSetup::langObj->setLanguage(language);
+        prefs().setText(languageSetup::kLanguageKey, language);
+        languageSetup::langObj->localLanguage = language;
     }
-    textOf(*mainLanguage) = ownName(language);
-    prefs().setText(languageSetup::kLanguageKey, language);
-    languageSetup::langObj->localLanguage = language;
-    languageSetup::langObj->setLanguage(language);
     langSelectionScreen();
 }
 

@@ -28,6 +28,7 @@ private:
     void firstFrame() override;
 
     ObjectRefs languageList;
+    Vec3 markScale_{1}; ///< The mark's own size, to which it grows.
 };
 
 } // namespace ib

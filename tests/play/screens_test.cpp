@@ -25,8 +25,7 @@ std::set<std::string> untranslatedForms(const std::string& language) {
     std::set<std::string> forms;
     for (std::size_t row = 1; row < rows.size(); ++row) {
         const auto cells = split(rows[row], '\t');
-        // The language list shows each language in its own words, whatever the screen's language.
-        if (cells.size() < header.size() || cells[0] == "language name") continue;
+        if (cells.size() < header.size()) continue;
         std::string original = toUpper(cells[english - header.begin()]);
         if (contains(original, "{}") || original == toUpper(cells[column - header.begin()])) continue;
         std::ranges::replace(original, '_', '\n');

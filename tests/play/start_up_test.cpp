@@ -105,6 +105,8 @@ TEST_F(StartUp, AChosenLanguageShowsAtOnceAndIsKept) {
         tap("russian");
         EXPECT_EQ(textOf("keep playing"), "Остаться");
         EXPECT_FALSE(languagePanel::Obj->langListOpen);
+        EXPECT_EQ(prefs().getText(languageSetup::kLanguageKey), "RUSSIAN");
+        EXPECT_TRUE(shows("RUSSIAN"));
     }
 }
 
