@@ -7,16 +7,20 @@
 #include "platform/motion/tween.h"
 #include "platform/ui/collider.h"
 
+#include <set>
+
 namespace ib {
 
 void Attachbody::firstFrame() {
     constexpr float kSecondsApart = 0.035f;
-    const Object* previous = nullptr;
+    // Every mesh takes a step, so a part with several holds back the parts after it. The part itself fades once, on
+    // its first mesh's step: a second fade would take its transparency for the colour to come back to.
+    std::set<const Object*> faded;
     float delay = 0;
     for (MeshView* view : object().allBelow<MeshView>()) {
         Object& part = view->object();
-        if (!part.isActive() || std::exchange(previous, &part) == &part) continue;
-        tween::fadeFrom(part, 0, {.time = 0, .delay = delay});
+        if (!part.isActive()) continue;
+        if (faded.insert(&part).second) tween::fadeFrom(part, 0, {.time = 0, .delay = delay});
         delay += kSecondsApart;
     }
 }
@@ -77,7 +81,7 @@ void ClickButtonEffect::release() {
 
 void BgColorChanger::chooseTarget() {
     currentTarget = random_.pick(Colors);
-    timeToChange = frameClock().time() + random_.integer(2, 5);
+    timeToChange = frameClock().time() + random_.integer(2, 4);
 }
 
 void BgColorChanger::update() {

@@ -177,6 +177,22 @@ TEST_F(ShellComponents, TheLoadingDotsGrowToThreeAndStartAgain) {
     }
 }
 
+TEST_F(ShellComponents, ModelPartsPopInOneMeshApart) {
+    Object& model = world().add("Model");
+    Object &body = model.addChild("Body"), &arm = model.addChild("Arm");
+    body.add<MeshView>(nullptr);
+    body.add<MeshView>(nullptr);
+    arm.add<MeshView>(nullptr);
+    model.add<Attachbody>();
+    frames();
+    EXPECT_EQ(arm.tint.a, 0);
+    wait(0.045f);
+    EXPECT_EQ(body.tint.a, 1);
+    EXPECT_EQ(arm.tint.a, 0);
+    wait(0.05f);
+    EXPECT_EQ(arm.tint.a, 1);
+}
+
 TEST_F(ShellComponents, StripsWrapTexturesScrollAndColoursDrift) {
     auto& strip = wired<LoopingPath>([](auto& made) {
         made.speed = -2;
