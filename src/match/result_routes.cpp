@@ -44,7 +44,7 @@ void Checklevelstatus::GotoHome() {
     showLoading();
     if (Dailychallengepage::Isdailychallenge) return leaveDailyChallenge();
     if (isTableMatch()) {
-        log::debug("---- retry click backToLobby");
+        if (storeManager::isMultiPlayer) log::error("---- retry click backToLobby");
         storeManager::isMultiPlayer = true;
         TGameClient::mee->reloadMultiPlayerScene();
     } else if (Selectlevel::Istournamentmatch) {
@@ -75,7 +75,7 @@ void Checklevelstatus::Gohomebackclick() {
     if (Dailychallengepage::Isdailychallenge) {
         leaveDailyChallenge();
     } else if (isTableMatch()) {
-        log::debug("---- retry click backToLobby");
+        if (storeManager::isMultiPlayer) log::error("---- retry click backToLobby");
         storeManager::isMultiPlayer = true;
         TGameClient::mee->backToLobby();
         loadScene(scenes().currentName());

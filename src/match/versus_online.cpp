@@ -75,7 +75,7 @@ void Versuspage::startGameInNoRoomCase(float seconds) {
 
 void Versuspage::checkRoomCreateFailNStartGame() {
     const Room* room = client().currentRoom();
-    log::debug("---------- checkRoomCreateFailNStartGame ----------{}", room ? room->name : "");
+    log::error("---------- checkRoomCreateFailNStartGame ----------{}", room ? room->name : "");
     if (room) return log::debug("------------checkRoomCreateFailNStartGame roomcretated so returned...");
     isStartedGameInConnectionFail = true;
     showWaitingSet();
@@ -88,7 +88,7 @@ void Versuspage::showWaitingSet() {
 }
 
 void Versuspage::Checkingotherplayer() {
-    log::debug("--- checking otherPlayer");
+    log::error("--- checking otherPlayer");
     if (hasTimer("Checkingotherplayerwithdelay")) return;
     startTimer("Checkingotherplayerwithdelay", kOpponentWait, &Versuspage::Checkingotherplayerwithdelay);
 }
@@ -129,7 +129,7 @@ void Versuspage::ShowAIplayerdeatailsnow() {
 }
 
 void Versuspage::Checkingotherplayerwithdelay() {
-    log::info("no player found Started with AI Player");
+    log::error("no player found Started with AI Player");
     if (client().playerCount() > 1) {
         client().backToLobby(); // Or the other player would fight a robot that never moves.
     } else if (!GameScreen::Instance->isForceLoadGameInWeakCondition) {
