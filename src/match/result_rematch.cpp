@@ -1,6 +1,7 @@
 // The rematch of an online match: the loser's request, the winner's answer, and the way back to the versus page.
 #include "match/result_screen.h"
 
+#include "accounts/backend_connection.h"
 #include "fight/opponent_robot.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
@@ -20,6 +21,11 @@ namespace {
 /// Without an acceptance by then, the rematch is against the fallback opponent.
 constexpr float kSecondsToAnswer = 10;
 
+/// The request and the notice go out only for a player whom the game backend knows.
+bool isKnownToBackend() {
+    return !playfab_obj::PlayFabId.empty();
+}
+
 } // namespace
 
 void Checklevelstatus::reMatch() {
@@ -33,7 +39,7 @@ void Checklevelstatus::reMatch() {
     Waitingtext->text = localised("waiting for other player...");
     rematchRequested_ = true;
     startTimer("startRematchWithAI", kSecondsToAnswer, &Checklevelstatus::startRematchWithAI);
-    GameScreen::Instance->sendRematch();
+    if (isKnownToBackend()) GameScreen::Instance->sendRematch();
 }
 
 void Checklevelstatus::showRematchConfirmPop() {
@@ -69,7 +75,7 @@ void Checklevelstatus::startRematchWithAI() {
     if (scenes().isLoading()) return;
     Versuspage::mee->standInForOpponent();
     resetForRematch();
-    GameScreen::Instance->startedWithAI();
+    if (isKnownToBackend()) GameScreen::Instance->startedWithAI();
 }
 
 void Checklevelstatus::resetForRematch() {

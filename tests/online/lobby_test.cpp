@@ -1,6 +1,7 @@
 // The lobby, the fight and the rematch against a peer that is late, absent or up to no good.
 #include "online/online_play.h"
 
+#include "accounts/backend_connection.h"
 #include "fight/hit_models.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
@@ -169,6 +170,24 @@ TEST_F(OnlinePlay, AnEarlyRematchRequestWaitsForTheResultAndAnUnansweredOneEndsI
     EXPECT_TRUE(isAgainstFallback());
     EXPECT_EQ(gold(), kFirstGold - 2 * kFee);
     EXPECT_EQ(prefs().getInt("Totalmultiplayermatchedplayed"), 2);
+}
+
+TEST_F(OnlinePlay, WithoutABackendIdTheRematchAsksNoOneAndStillEndsInTheFallback) {
+    openTables();
+    peer.host();
+    joinPeer();
+    startFight();
+    loseRound();
+    loseRound();
+    playfab_obj::PlayFabId.clear();
+
+    tapWhenReady("reMatch");
+    run(10.5f);
+    EXPECT_FALSE(peer.hasHeard(MatchEvent::ReMatch));
+    EXPECT_FALSE(peer.hasHeard(MatchEvent::StartedAI));
+    untilTappable("Heavy");
+    EXPECT_TRUE(isAgainstFallback());
+    EXPECT_EQ(gold(), kFirstGold - 2 * kFee);
 }
 
 TEST_F(OnlinePlay, AFriendIsKeptAtTheBackendAndRemovedById) {
