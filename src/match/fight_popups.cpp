@@ -3,6 +3,7 @@
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "platform/core/clocks.h"
+#include "platform/core/log.h"
 #include "platform/ui/control.h"
 #include "platform/ui/text.h"
 #include "services/ad_facade.h"
@@ -35,6 +36,10 @@ void Revivepopup::Callback() {
 void Revivepopup::Showfinalstatusnow() {
     if (Leveltarget::Obj) Leveltarget::Obj->ReviveFailed();
     object().hide();
+}
+
+void Revivepopup::CompleteMethod(bool completed, std::string_view advertiser) {
+    log::info("Closed rewarded from: {} -> Completed {}", advertiser, completed ? "True" : "False");
 }
 
 void Revivepopup::Reviveclicked() {

@@ -35,6 +35,8 @@ public:
     void Reviveissucess();
     /// The offer is declined or has run out.
     void Showfinalstatusnow();
+    /// Notes how a rewarded video closed, and whose it was.
+    void CompleteMethod(bool completed, std::string_view advertiser);
 
 private:
     void created() override { Obj = this; }

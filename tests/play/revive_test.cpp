@@ -1,10 +1,13 @@
 // A rewarded video buys a lost campaign match another round.
 #include "fight/hit_models.h"
 #include "fight/player_robot.h"
+#include "match/fight_popups.h"
 #include "match/match_controller.h"
 #include "platform/storage/files.h"
+#include "platform/ui/text.h"
 #include "play/menu_play.h"
 #include "shell/robot_slot.h"
+#include "support/wired.h"
 
 namespace ib::test {
 namespace {
@@ -42,6 +45,17 @@ TEST_F(Revive, ALostMatchGoesOnAtHalfHealthAfterTheVideoAndItsPagesAreReported) 
     for (const char* action : {"Menu", "Clickedonthislevel", "INGame", "Round1", "LFail"}) {
         EXPECT_THAT(hits(), testing::HasSubstr(action));
     }
+}
+
+using ReviveOffer = EngineTest;
+
+TEST_F(ReviveOffer, NotesHowEachVideoClosed) {
+    Revivepopup& offer =
+        wired<Revivepopup>([](Revivepopup& made) { made._timertext = made.object().addChild("Timer").add<Text>(); });
+    offer.CompleteMethod(true, "Unity");
+    offer.CompleteMethod(false, "Admob");
+    EXPECT_TRUE(logged.contains("Closed rewarded from: Unity -> Completed True"));
+    EXPECT_TRUE(logged.contains("Closed rewarded from: Admob -> Completed False"));
 }
 
 } // namespace
