@@ -31,6 +31,8 @@ void ResultPopup::Closebtnclicked() {
 
 void Sharepopup::shown() {
     if (gameConfigs::mee) _Assigntext->text = localised(gameConfigs::mee->shareText);
+    Set1->show();
+    if (Set2) Set2->hide();
 }
 
 void Sharepopup::Shareclicked() {

@@ -18,6 +18,9 @@ public:
 
 class Sharepopup : public ResultPopup {
 public:
+    /// Two ways the popup can read; it always opens with the first.
+    Ref<Object> Set1, Set2;
+
     void Shareclicked();
 
 private:

@@ -201,10 +201,12 @@ void addShareOffer(Object& parent, UIcontrol& hud, Result& result) {
     hud.Sharecanvas = addCanvas("Sharecanvas", kOfferCanvas, &parent);
     auto& share = addOffer<Sharepopup>(*hud.Sharecanvas, hud, "Sharepopup", "tell your friends");
     Object& popup = share.object();
-    kit::glow(popup, {{0, 72}, {240, 180}}, withAlpha(theme::Amber, 0.35f));
-    kit::icon(popup, "friends", {0, 72}, 104, theme::Amber);
-    share._Assigntext = kit::text(popup, "Assigntext", "", {.at = {0, -36}, .size = {560, 88}});
-    kit::button(popup, "share", {.at = {0, -148}, .size = {320, 72}, .look = kit::Primary, .icon = "share"},
+    Object& set = kit::group(popup, "Set1");
+    share.Set1 = set;
+    kit::glow(set, {{0, 72}, {240, 180}}, withAlpha(theme::Amber, 0.35f));
+    kit::icon(set, "friends", {0, 72}, 104, theme::Amber);
+    share._Assigntext = kit::text(set, "Assigntext", "", {.at = {0, -36}, .size = {560, 88}});
+    kit::button(set, "share", {.at = {0, -148}, .size = {320, 72}, .look = kit::Primary, .icon = "share"},
                 withClick(HANDLER(share, Shareclicked)));
     result._Sharepopupobj = popup;
     hud.Sharecanvas->hide();
