@@ -74,6 +74,7 @@ void optionsPage::closePage() {
 }
 
 void optionsPage::Hidenow() {
+    Allobjs.at(0)->localPosition.y = kRestY;
     if (_Languagepanelref && _Languagepanelref->langListOpen) _Languagepanelref->langSelectionScreen();
     object().hide();
 }

@@ -12,6 +12,8 @@ class optionsPage : public Page {
 public:
     /// The first panel's local x while the page is closed.
     static constexpr float kOutsideX = -1500;
+    /// The first panel's local y. Hiding puts it back there, so that the page always opens in its place.
+    static constexpr float kRestY = -750;
 
     static inline Ref<optionsPage> mee;
 

@@ -124,11 +124,13 @@ void addOptionsPage(MenuScene& scene) {
     options.goldCount = kit::chip(header.right, "Gold", "coin", {-84, 0});
     options.diamondsCount = kit::chip(header.right, "Diamonds", "diamond", {-236, 0}, 112);
 
-    Object& slider = kit::group(page, "Slider", {optionsPage::kOutsideX, 0});
+    // The slider rests below the page's centre; its panels stand above it, on the centre.
+    Object& slider = kit::group(page, "Slider", {optionsPage::kOutsideX, optionsPage::kRestY});
     options.Allobjs = {slider};
-    addAudioPanel(slider, options);
-    addGamePanel(slider, options, addResetConfirmation(scene.popups, options));
-    addLanguageSection(slider, options);
+    Object& panels = kit::group(slider, "Panels", {0, -optionsPage::kRestY});
+    addAudioPanel(panels, options);
+    addGamePanel(panels, options, addResetConfirmation(scene.popups, options));
+    addLanguageSection(panels, options);
 }
 
 } // namespace ib
