@@ -1,6 +1,7 @@
 #include "menus/wait_timer.h"
 
 #include "menus/garage.h"
+#include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "shell/countdown.h"
@@ -25,8 +26,10 @@ Countdown Skiptimer::countdown() const {
 void Skiptimer::shown() {
     Indexvalue = Assignvalue;
     const std::string startedKey = keyOfSlot("IsTimerStarted");
-    // A wait whose start was lost would never end.
-    if (!prefs().getFlag(startedKey) || !prefs().has(startKey())) {
+    const bool started = prefs().getFlag(startedKey);
+    // A wait whose start was lost would never end: it starts again.
+    if (started && !prefs().has(startKey())) log::warn("Not saved time..");
+    if (!started || !prefs().has(startKey())) {
         prefs().setFlag(startedKey, true);
         countdown().start();
     }

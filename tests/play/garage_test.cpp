@@ -46,6 +46,19 @@ TEST_F(Garage, ABoughtRobotIsReadyAfterItsWaitWhichRunsOnWhileTheGameIsClosed) {
     EXPECT_THAT(pages(), testing::IsEmpty());
 }
 
+TEST_F(Garage, AWaitWhoseStartWasLostStartsAgain) {
+    std::string owned(kSlotCount, '0');
+    owned[0] = owned[kSlot] = '1';
+    preset("Charactesunlocked", owned);
+    preset(fmt::format("IsTimerStarted{}", kSlot), "true");
+    startInMenu();
+    openAt(kSlot);
+    EXPECT_EQ(textOf("Timertext"), "01:00");
+    EXPECT_TRUE(prefs().has(fmt::format("KeyvalueEnergy{}", kSlot)));
+    wait(60.5f);
+    EXPECT_TRUE(canTap("Selectclick"));
+}
+
 TEST_F(Garage, GoldSkipsTheWait) {
     startInMenu();
     openAt(kSlot);
