@@ -150,7 +150,10 @@ void Selectplayerforduelwar::Enterplayertext() {
 }
 
 void Selectplayerforduelwar::SetCashobj(float rotvalue) {
-    Cashobj->localRotation = fromEuler({0, 0, rotvalue});
+    // Only the tilt towards the punch changes: the effect may lean in depth by its own design.
+    Vec3 angles = toEuler(Cashobj->localRotation);
+    angles.z = rotvalue;
+    Cashobj->localRotation = fromEuler(angles);
     Cashobj->hide(); // Each punch plays it from the start.
     Cashobj->show();
 }

@@ -1,4 +1,5 @@
 #include "modes/duel_preview.h"
+#include "modes/duel_zone.h"
 #include "platform/motion/animator.h"
 #include "play/modes_play.h"
 
@@ -147,6 +148,19 @@ TEST_F(DuelWar, APunchNeedsItsGoldOrItsWholeVideo) {
     EXPECT_EQ(stored("Matchrewardspent"), 2000);
     EXPECT_EQ(stored("MatchGoldspent"), 0);
     EXPECT_EQ(gold(), 49);
+}
+
+TEST_F(DuelWar, ABoughtPunchTiltsTheCoinsTowardsItAndKeepsTheirLean) {
+    enterZone(1);
+    Object& cash = *Selectplayerforduelwar::Obj->Cashobj;
+    cash.localRotation = fromEuler({12, -30, 0});
+    for (const auto& [punch, tilt] : {std::pair{"Superpunch", -22.f}, std::pair{"SuperUltrapunch", 24.f}}) {
+        tap(punch);
+        const Vec3 angles = toEuler(cash.localRotation);
+        EXPECT_NEAR(angles.x, 12, 0.01f) << punch;
+        EXPECT_NEAR(angles.y, -30, 0.01f) << punch;
+        EXPECT_NEAR(angles.z, tilt, 0.01f) << punch;
+    }
 }
 
 TEST_F(DuelWar, TheShowFightTradesBlowsOnItsLineAndAKnockedDownRobotGetsUp) {
