@@ -119,6 +119,9 @@ void FriendListGUI::OnUpdatedFriendList() {
 }
 
 void FriendListGUI::UpdateFriends(bool rebuild) {
+    // The plates still follow the ids, so that a friend removed while offline goes at once; their statuses stay those
+    // of the last answer.
+    if (!TGameClient::mee->isConnected()) log::debug("Friends are shown as last heard: not connected");
     // An answer may still name a friend who has been removed since it was asked for.
     std::vector<FriendInfo> entries = TGameClient::mee->friendList;
     std::erase_if(entries,

@@ -58,6 +58,8 @@ void TGameClient::OnOperationResponse(const OperationResponse& response) {
     switch (response.operation) {
     case Operation::Authenticate:
         if (!succeeded) return log::warn("The room service refused this player: {}", response.message);
+        // Also on the way back from a room.
+        log::debug("Connected to the room service at {}", serverAddress());
         return MemoryGui::mee->loadGame();
     case Operation::FindFriends:
         completeFriendList(response);
