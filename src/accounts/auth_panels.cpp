@@ -114,9 +114,14 @@ void AuthController::PhoneGetVerificationCode_Click() {
     caption.txtAttribute = txtBtnGetCode->text = "Resend Verification Code";
     caption.setText();
 
-    const auto answered = [=, this](const AuthResult& result, const std::string& id) {
+    const auto answered = [=, this](const AuthResult& result, const AuthClient::PhoneVerification& verification) {
         if (!result.ok()) WriteLog("The verification code was not sent.", kWriter);
         if (!succeededOrToast(result, kWriter)) return;
+        const std::string& id = verification.id;
+        if (!verification.code.empty()) {
+            WriteLog("Auto-sms-retrieval or instant validation has succeeded (Android only).", kWriter);
+            return OnVerifyCode(id, verification.code);
+        }
         WriteLog("Verification code was successfully sent via SMS.", kWriter);
         WriteLog("Id: " + id, kWriter);
         showToast("Verification code was successfully sent via SMS.");

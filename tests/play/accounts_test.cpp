@@ -1,3 +1,4 @@
+#include "accounts/auth_controller.h"
 #include "accounts/gallery.h"
 #include "accounts/leaderboard.h"
 #include "accounts/own_record.h"
@@ -184,6 +185,21 @@ TEST_F(Accounts, APhoneSignsInWithTheCodeThatItIsSent) {
     submit("PhoneVerifyCode_Click");
     EXPECT_EQ(textOf("txtSignedUsername"), "+491701234567");
     EXPECT_FALSE(SaveData::Instance.logedin);
+
+    // No panel leads there while signed in, but the number that this session holds is verified without a code.
+    const auto messages = [&] {
+        return std::distance(std::filesystem::directory_iterator(server.dataFolder() / "outbox"), {});
+    };
+    const auto sent = messages();
+    AuthController& controller = *AuthController::instance;
+    controller.PhoneGetVerificationCode_Click();
+    awaitAnswers();
+    EXPECT_EQ(messages(), sent);
+    const auto& lines = AuthController::lstLog;
+    const auto instant = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.find("] Auto-sms-retrieval or instant validation has succeeded") != line.npos;
+    });
+    EXPECT_THAT(std::vector(instant, lines.end()), testing::Contains(testing::HasSubstr("] Phone Sign In successed.")));
 
     startInMenu();
     EXPECT_EQ(prefs().getInt("LOGGED"), 6);

@@ -249,6 +249,29 @@ TEST_F(ServerTest, APhoneCodeWorksOnceAndAllowsFewGuesses) {
     EXPECT_EQ(http.call(wire::kPhoneSignIn, late).status, 401);
 }
 
+TEST_F(ServerTest, ASessionThatHoldsTheNumberIsGivenTheCodeWithoutAnSms) {
+    const auto messages = [&] {
+        return std::distance(std::filesystem::directory_iterator(folder.path() / "outbox"), {});
+    };
+    const auto ask = [&](const char* number, const std::string& session) {
+        return http.call(wire::kPhoneCode, {{"phoneNumber", number}}, session).json();
+    };
+    json first = ask("+49 170 1234567", "");
+    first["code"] = inLastMessage(folder.path(), "code is ([0-9]{6})");
+    const std::string phone = http.call(wire::kPhoneSignIn, first).json()["token"];
+    const std::string mail = http.signUp("ada").token;
+
+    const auto sent = messages();
+    const json instant = ask("+491701234567", phone);
+    EXPECT_EQ(messages(), sent);
+    EXPECT_EQ(http.call(wire::kPhoneSignIn, instant).json()["account"]["phoneNumber"], "+491701234567");
+    for (const auto& [number, session] :
+         {std::pair{"+49 170 7654321", phone}, {"+49 170 1234567", mail}, {"+49 170 1234567", std::string("0a1b")}}) {
+        EXPECT_FALSE(ask(number, session).contains("code")) << number;
+    }
+    EXPECT_EQ(messages(), sent + 3);
+}
+
 TEST_F(ServerTest, OnlyItsAccountWritesARecordOrSeesItsAddress) {
     EXPECT_EQ(http.get("/db/users.json").body, "null");
     const TestAccount ada = http.addUser("ada", 30), bob = http.addUser("bob", 10);

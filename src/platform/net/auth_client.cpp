@@ -124,11 +124,13 @@ void AuthClient::sendVerificationMail(Done done) {
 }
 
 void AuthClient::verifyPhoneNumber(const std::string& number,
-                                   std::function<void(const AuthResult&, std::string)> done) {
-    auto id = std::make_shared<std::string>();
-    auto read = [id](const json& answer) { *id = textMember(answer, "verificationId"); };
-    call(wire::kPhoneCode, {{"phoneNumber", number}}, {}, read,
-         [id, done](const AuthResult& result) { done(result, *id); });
+                                   std::function<void(const AuthResult&, PhoneVerification)> done) {
+    auto verification = std::make_shared<PhoneVerification>();
+    auto read = [verification](const json& answer) {
+        *verification = {textMember(answer, "verificationId"), textMember(answer, "code")};
+    };
+    call(wire::kPhoneCode, {{"phoneNumber", number}}, token_, read,
+         [verification, done](const AuthResult& result) { done(result, *verification); });
 }
 
 } // namespace ib

@@ -49,8 +49,14 @@ public:
     void changePassword(const std::string& password, Done done);
     void sendPasswordResetMail(const std::string& email, Done done);
     void sendVerificationMail(Done done);
-    /// Has a code sent by SMS. The id goes with that code into signInWithPhone.
-    void verifyPhoneNumber(const std::string& number, std::function<void(const AuthResult&, std::string id)> done);
+    /// A number to sign in with: its id, and the code once it is known.
+    struct PhoneVerification {
+        std::string id;
+        /// Empty while the code is on its way by SMS; given at once when this session already holds the number.
+        std::string code;
+    };
+    /// Has a code sent by SMS, or verifies the number at once. The id goes with the code into signInWithPhone.
+    void verifyPhoneNumber(const std::string& number, std::function<void(const AuthResult&, PhoneVerification)> done);
     void signInWithPhone(const std::string& verificationId, const std::string& code, Done done);
 
 private:

@@ -41,7 +41,7 @@ inline constexpr std::string_view kSignUp = "/auth/sign-up";
 inline constexpr std::string_view kSignIn = "/auth/sign-in";
 /// {email}
 inline constexpr std::string_view kResetMail = "/auth/reset-mail";
-/// {phoneNumber} -> {verificationId}
+/// {phoneNumber} -> {verificationId, code}: the code only for a session that already holds the number; else by SMS.
 inline constexpr std::string_view kPhoneCode = "/auth/phone-code";
 /// {verificationId, code} -> {token, account}
 inline constexpr std::string_view kPhoneSignIn = "/auth/phone-sign-in";
