@@ -120,7 +120,10 @@ void playfab_obj::callConnectPhoton() {
 
 void playfab_obj::getConnectPhotonAndGetWelcomeData() {
     GameScreen* match = GameScreen::Instance;
-    if (!match || match->isForceLoadGameInWeakCondition) return;
+    if (!match) return;
+    // A wait of an earlier login ends here, also when the connection has been judged weak meanwhile.
+    match->cancelTimer("checkWeakInternetConnection");
+    if (match->isForceLoadGameInWeakCondition) return;
     match->awaitConnection();
     callConnectPhoton();
     MemoryGui::mee->setName("");
