@@ -23,6 +23,12 @@ void countrySelection::openPage() {
     object().show();
     while (Allobjs.size() < countryNames.size()) addRow(int(Allobjs.size()));
     markStoredChoice();
+    showChoiceInList();
+}
+
+/// Moves the rows' container so that the list, once shown, opens on the stored choice.
+void countrySelection::showChoiceInList() {
+    contentOfView->getAbove<ScrollView>()->centreOn(*Allobjs.at(storedFlagIndex(int(Allobjs.size()))));
 }
 
 void countrySelection::closePage() {
@@ -65,8 +71,7 @@ void countrySelection::search(const std::string& text) {
 void countrySelection::Showcountryselectionnow() {
     Charset->hide();
     Countryset->show();
-    contentOfView->get<GridLayout>()->arrange();
-    contentOfView->getAbove<ScrollView>()->centreOn(*Allobjs.at(storedFlagIndex(int(Allobjs.size()))));
+    showChoiceInList();
     playClick();
 }
 

@@ -45,6 +45,7 @@ private:
 
     void addRow(int index);
     void markStoredChoice();
+    void showChoiceInList();
 };
 
 } // namespace ib
