@@ -43,9 +43,14 @@ TEST_F(FirstRun, ACountryIsFoundAndStaysMarked) {
     tap(fmt::format("countryBtnClick({})", index));
     EXPECT_EQ(prefs().getInt(storeManager::countryIndex), index);
     EXPECT_EQ(prefs().getText(storeManager::countryName), "New Zealand");
+    fill("Search", "");
+    wait(0.1f);
+    EXPECT_FALSE(shows("New Zealand"));
 
     tap("nextBtnClick");
     tapWhenReady("backBtnClick");
+    wait(0.1f);
+    EXPECT_TRUE(shows("New Zealand"));
     const Object& rows = *world().find("Countries")->get<ScrollView>()->content;
     EXPECT_EQ(rows.children().size(), 249u);
     for (const Object* row : rows.children()) {
