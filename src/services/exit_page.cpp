@@ -101,7 +101,9 @@ void ExitPageImage::showMoreGames() {
 void ExitPageImage::AfterClick() {
     const auto section = exitSection();
     if (!section || !section->attribute("linkto") || linkToTryMe.size() <= 2) return;
-    openLink(section->attribute("linkto").value());
+    const std::string link = section->attribute("linkto").value();
+    log::info("Opening the promoted game {}", link);
+    openLink(link);
 }
 
 void ExitPageImage::moregamesTarget() {

@@ -108,7 +108,7 @@ void gameConfigs::ShareNative300Dudiz() {
 
 void gameConfigs::FeedBack(const std::string& page) {
     const std::string body = "\n\n\nLevels Unlocked=" + std::to_string(prefs().getInt("levelsUnlocked"));
-    callPlugin(Plugin::kMainClass, "sendGmail", {"Ironbout Feedback" + page, body});
+    callPlugin(Plugin::kMainClass, "sendGmail", {gameName + " Feedback" + page, body});
 }
 
 void gameConfigs::AN_Button_Callfunction() {

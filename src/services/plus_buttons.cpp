@@ -8,7 +8,7 @@ namespace ib {
 
 void PlusButtonsAPIExample::CreatePlusButtons() {
     const std::string PlusUrl = storeLink(gameConfigs::gamePackageID);
-    log::debug("Recommend button for {}", PlusUrl);
+    log::warn("Recommend button for {}", PlusUrl);
     HideButtons();
     PlusButton.emplace(PlusUrl);
     PlusButton->setGravity(GoogleGravity::TOP | GoogleGravity::LEFT);

@@ -8,6 +8,7 @@
 #include "scenes/start/start_scenes.h"
 #include "services/ad_facade.h"
 #include "services/ad_wrapper.h"
+#include "services/exit_page.h"
 #include "services/game_configs.h"
 #include "services/game_list.h"
 #include "services/plus_buttons.h"
@@ -165,6 +166,14 @@ TEST_F(Services, WithoutSettingsThereIsNoWayToOtherGamesOrTheStore) {
     reportPage(gameConfigs::MENU_page);
     PlusButtonsAPIExample::mee->ShoweButtons();
     EXPECT_THAT(reachableControls(), testing::IsEmpty());
+}
+
+TEST_F(Services, TheFeedbackMailNamesTheGameAndThePageItCameFrom) {
+    startWith({{"feedbackAddress", "team@example.org"}});
+    prefs().setInt("levelsUnlocked", 12);
+    ExitPageImage::obj->FeedBack(" exit");
+    EXPECT_THAT(opened, testing::ElementsAre("mailto:team@example.org?subject=Ironbout%20Feedback%20exit"
+                                             "&body=%0A%0A%0ALevels%20Unlocked%3D12"));
 }
 
 TEST_F(Services, TheStoreIsReachedFromTheUpdatePopupTheRatePromptAndTheRecommendButton) {
