@@ -72,7 +72,7 @@ void AIplayercontroller::takeRecord(const FightAction& action) {
 
 // Each player is on the left in their own arena, so the other's is this one mirrored.
 void AIplayercontroller::setPlayerPositions(const FightAction& action) {
-    log::debug("setPlayerPositions");
+    log::error("setPlayerPositions");
     const auto own = positionOnLine(action.playerPosX);
     const auto player = positionOnLine(action.AIPosX);
     if (!own || !player || Isspecialmove || Isintro) return;
@@ -91,7 +91,9 @@ void AIplayercontroller::stopMovement() {
 void AIplayercontroller::replayWalk() {
     const std::string walk = take(Getinputvalues[FightAction::Walk]);
     if (walk != FightAction::kForward && walk != FightAction::kBack) return;
-    if (walk == FightAction::kBack) log::debug("input 00 is 00  walk=False");
+    if (walk == FightAction::kBack) {
+        log::debug("input 00 is 00  walk={}", AIplayeranim->getBool("Walk") ? "True" : "False");
+    }
     Ismove = true;
     AIplayeranim->setBool("Walk", true);
     AIplayeranim->trigger(walk == FightAction::kForward ? "Startwalk" : "Startreversewalk");
