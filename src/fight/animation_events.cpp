@@ -26,6 +26,10 @@ void stopRoundClock() {
     if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = true;
 }
 
+bool isMatchOver() {
+    return Leveltarget::Obj && Leveltarget::Obj->Isfinishmatch;
+}
+
 } // namespace
 
 Hitcontroller::Hitcontroller() {
@@ -47,8 +51,10 @@ RobotController& Hitcontroller::ownRobot() const {
 }
 
 void Hitcontroller::Hitcontrollerstart() {
-    _playermovement = Leveltarget::Obj->_playermovement;
-    _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
+    if (Leveltarget::Obj) {
+        _playermovement = Leveltarget::Obj->_playermovement;
+        _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
+    }
     Blockhitobj = object().find("Blockhit1");
     if (!Blockhitobj) return;
     Blockhitobj->hide();
@@ -78,7 +84,7 @@ void Hitcontroller::CheckPlayerAttack() {
 
 void Hitcontroller::Checkcollisions(int attack) {
     // A blow that is still under way when the round ends changes nothing.
-    const bool counts = !Leveltarget::Obj->Isfinishmatch;
+    const bool counts = !isMatchOver();
     if (!Isplayer) {
         if (counts && !IsAIplayerwounded) CheckAIhit(attack);
         _AIplayercontroller->IsAIplayerisattacking = false;
@@ -90,7 +96,8 @@ void Hitcontroller::Checkcollisions(int attack) {
 
 bool Hitcontroller::reaches(const RobotController& victim) const {
     const Object* strike = Allobjs[kStrikePoint];
-    const Object* body = victim.model().get<Hitcontroller>()->Allobjs[kBodyPoint];
+    const auto* victimEvents = victim.model().get<Hitcontroller>();
+    const Object* body = victimEvents ? victimEvents->Allobjs[kBodyPoint].get() : nullptr;
     if (!strike || !body) return false;
     const float reach = _playermovement->Distancebetweenotherplayer;
     // Negative when the robots have crossed, which counts as in reach.
@@ -186,7 +193,7 @@ void Hitcontroller::endPlayerSpecialMove() {
     _AIplayercontroller->Currentstate = Enemystatus::None;
     victim.startTimer("Getup", kSecondsDownAfterSpecialMove, &AIhitcontroller::Getup);
     victim.showHitText(localised("Fatal move"));
-    if (!Leveltarget::Obj->Isfinishmatch) _playermovement->Resetpos();
+    if (Leveltarget::Obj && !Leveltarget::Obj->Isfinishmatch) _playermovement->Resetpos();
 }
 
 void Hitcontroller::endOpponentSpecialMove() {
@@ -195,7 +202,7 @@ void Hitcontroller::endOpponentSpecialMove() {
     victim.startTimer("Getup", kSecondsDownAfterSpecialMove, &Playerhitcontroller::Getup);
     victim.showHitText(localised("Fatal move"));
     _AIplayercontroller->Currentstate = Enemystatus::Idle;
-    if (Leveltarget::Obj->Isfinishmatch) return;
+    if (!Leveltarget::Obj || Leveltarget::Obj->Isfinishmatch) return;
     if (UIcontrol::Obj) UIcontrol::Obj->startTimer("Enablecontrols", 1, &UIcontrol::Enablecontrols);
     _AIplayercontroller->Resetpos();
 }

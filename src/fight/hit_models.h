@@ -127,7 +127,8 @@ public:
 
 private:
     void Showdamagevaues(bool animated, int damage, int attack);
-    /// For a clip's event: the robot gets up into the player's special move.
+    /// For a clip's event: the robot gets up into the player's special move. The round stays open: its blow, or the
+    /// clock, decides it, and a round closed here would have no winner.
     void FinishmovebyPlayer();
     void Makeishurtfalse() { Ishurt = false; }
     void Checkplayerfatalcount(int amount);

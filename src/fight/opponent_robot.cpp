@@ -39,23 +39,26 @@ void AIplayercontroller::Startnow(bool Assignhealth) {
     ++round_;
     Reversewalktimervalue = 0;
 
-    _playermovement = Leveltarget::Obj->_playermovement;
-    _AIhitcontroller = model().get<AIhitcontroller>();
-    if (Assignhealth) _AIhitcontroller->Health = float(AIplayerhealthvalue);
-    const int Settargetvalue = std::min(AIplayerhealthvalue, _playermovement->Playerhealthvalue);
-    AI_Enablepowepunchcount = AI_Enableshieldcount = 0;
-    AI_Powepunchenabltarget = AI_Shieldenabletarget = float(8 * Settargetvalue);
-    Fatalmovecount = 0;
-    Fatalmovetarget = int(std::ceil(0.8f * float(Settargetvalue)));
-    Falldownsetvalue = AIplayerhealthvalue >= _playermovement->Playerhealthvalue ? 30 : 50;
-    InitialAIpos = model().position();
+    // The health and meters are measured against the player, whom only the match knows.
+    if (Leveltarget::Obj) {
+        _playermovement = Leveltarget::Obj->_playermovement;
+        _AIhitcontroller = model().get<AIhitcontroller>();
+        if (Assignhealth) _AIhitcontroller->Health = float(AIplayerhealthvalue);
+        const int Settargetvalue = std::min(AIplayerhealthvalue, _playermovement->Playerhealthvalue);
+        AI_Enablepowepunchcount = AI_Enableshieldcount = 0;
+        AI_Powepunchenabltarget = AI_Shieldenabletarget = float(8 * Settargetvalue);
+        Fatalmovecount = 0;
+        Fatalmovetarget = int(std::ceil(0.8f * float(Settargetvalue)));
+        Falldownsetvalue = AIplayerhealthvalue >= _playermovement->Playerhealthvalue ? 30 : 50;
+        InitialAIpos = model().position();
 
-    if (Leveltarget::Currentround == 0) {
-        Enablestartnow();
-    } else {
-        Currentstate = Enemystatus::None;
-        holdAI();
-        startTimer("Enablestartnow", 4, &AIplayercontroller::Enablestartnow);
+        if (Leveltarget::Currentround == 0) {
+            Enablestartnow();
+        } else {
+            Currentstate = Enemystatus::None;
+            holdAI();
+            startTimer("Enablestartnow", 4, &AIplayercontroller::Enablestartnow);
+        }
     }
 
     prepareModel(AI_Allshieldobjs);
@@ -64,7 +67,7 @@ void AIplayercontroller::Startnow(bool Assignhealth) {
     DisablePowerpunch();
     Getindexvalue();
 
-    if (Leveltarget::Obj->Istutorial) return;
+    if (Leveltarget::Obj && Leveltarget::Obj->Istutorial) return;
     Blocktime = 0.75f;
     Resettime = 0.25f;
     Blockratio = 95;
@@ -137,6 +140,10 @@ void AIplayercontroller::Enablenow() {
 void AIplayercontroller::Disablecamstable() {
     _camfollow->Offsetx = 2;
     _camfollow->Offsetz = 3.25f;
+}
+
+void AIplayercontroller::Setrootpos(float offset) {
+    placeRobots(_playermovement->model(), 0, model(), offset);
 }
 
 void AIplayercontroller::Getfinishcampos() {

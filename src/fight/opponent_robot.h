@@ -114,7 +114,7 @@ public:
 private:
     void holdAI();
     void Disablecamstable();
-    void Setrootpos(float offset) { placeRobots(0, offset); }
+    void Setrootpos(float offset);
     void Checkmultiplayer();
 
     void AIbehaviour();

@@ -62,15 +62,18 @@ void Playermovement::Startnow() {
     Isintro = true;
     Isplayerspecialmove = false;
 
-    _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
-    _playerhitcontroller = model().get<Playerhitcontroller>();
-    _playerhitcontroller->Health = float(Playerhealthvalue);
-    const int Settargetvalue = std::min(Playerhealthvalue, _AIplayercontroller->AIplayerhealthvalue);
-    Enablepowepunchcount = Enableshieldcount = Fatalmovecount = 0;
-    Powepunchenabltarget = Shieldenabletarget = float(Settargetvalue * rng().integer(6, 9));
-    Fatalmovetargetvalue = std::floor(rng().decimal(0.70f, 0.75f) * float(Settargetvalue));
-    Addedhealthvalue = Playerhealthvalue / 4;
-    Initialpos = model().position();
+    // Health, meters and kit are measured against the opponent, whom only the match knows.
+    if (Leveltarget::Obj) {
+        _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
+        _playerhitcontroller = model().get<Playerhitcontroller>();
+        _playerhitcontroller->Health = float(Playerhealthvalue);
+        const int Settargetvalue = std::min(Playerhealthvalue, _AIplayercontroller->AIplayerhealthvalue);
+        Enablepowepunchcount = Enableshieldcount = Fatalmovecount = 0;
+        Powepunchenabltarget = Shieldenabletarget = float(Settargetvalue * rng().integer(6, 9));
+        Fatalmovetargetvalue = std::floor(rng().decimal(0.70f, 0.75f) * float(Settargetvalue));
+        Addedhealthvalue = Playerhealthvalue / 4;
+        Initialpos = model().position();
+    }
     centreX_ = 0;
 
     prepareModel(Allshieldobj);
@@ -88,7 +91,7 @@ void Playermovement::Finddistance() {
 
 void Playermovement::update() {
     // Against a person the debug keys would be a cheat.
-    if (input().keyDown(Key::Space) && !storeManager::isMultiPlayer) Addhealthnow();
+    if (input().keyDown(Key::Space) && !storeManager::isMultiPlayer && _playerhitcontroller) Addhealthnow();
 }
 
 void Playermovement::FixedUpdateMe() {
@@ -201,9 +204,13 @@ void Playermovement::Resetpos() {
     setX(model(), -1);
 }
 
+void Playermovement::Setrootpos(float offset) {
+    placeRobots(model(), offset, _AIplayercontroller->model(), 0);
+}
+
 void Playermovement::Makeplayersclose(float offset) {
     dist = glm::distance(model().position(), _AIplayercontroller->model().position());
-    placeRobots(offset, offset + Distancebetweenotherplayer + Offsetvalue);
+    placeRobots(model(), offset, _AIplayercontroller->model(), offset + Distancebetweenotherplayer + Offsetvalue);
 }
 
 void Playermovement::Getintrocampos() {

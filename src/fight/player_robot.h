@@ -108,7 +108,7 @@ private:
     void Movementfunction();
     void Stopwalknow();
     void Makeintrofalse() { Isintro = false; }
-    void Setrootpos(float offset) { placeRobots(offset, 0); }
+    void Setrootpos(float offset);
     void Makeplayersclose(float offset);
     void attack(const AttackKind& kind, int number);
 

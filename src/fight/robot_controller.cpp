@@ -81,7 +81,7 @@ void RobotController::Getspecialmovecampos(const Object& path) {
 void RobotController::startFinishView(int& roundWins) {
     _camfollow->travel(*Finishcam, kFinishSeconds);
     if (UIcontrol::Obj) UIcontrol::Obj->Disablecontrols();
-    if (!Leveltarget::Obj->isRoundCounted()) {
+    if (Leveltarget::Obj && !Leveltarget::Obj->isRoundCounted()) {
         ++roundWins;
         Leveltarget::Obj->Checkwinstatus();
     }
@@ -90,14 +90,14 @@ void RobotController::startFinishView(int& roundWins) {
     hideTrails();
 }
 
-void RobotController::placeRobots(float playerX, float opponentX) {
+void RobotController::placeRobots(Object& playerModel, float playerX, Object& opponentModel, float opponentX) {
     const float y = model().position().y;
     const auto stand = [y](Object& model, float x, float yaw) {
         model.setPosition({x, y, 0});
         model.setRotation(fromEuler({0, yaw, 0}));
     };
-    stand(Leveltarget::Obj->_playermovement->model(), playerX, 90);
-    stand(Leveltarget::Obj->_AIplayercontroller->model(), opponentX, -90);
+    stand(playerModel, playerX, 90);
+    stand(opponentModel, opponentX, -90);
     setX(object(), model().position().x);
 }
 

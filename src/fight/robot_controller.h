@@ -75,7 +75,7 @@ protected:
     void startFinishView(int& roundWins);
 
     /// Stands both models on the line, facing each other, and brings this controller (and so its camera paths) along.
-    void placeRobots(float playerX, float opponentX);
+    void placeRobots(Object& playerModel, float playerX, Object& opponentModel, float opponentX);
     static void setX(Object& object, float x);
 
 private:

@@ -45,10 +45,12 @@ void Particlehandler::Initiatesound() {
 }
 
 bool Particlehandler::isOnPlayer() const {
-    return object().get<Hitcontroller>()->Isplayer;
+    return _hitcontroller->Isplayer;
 }
 
 void Particlehandler::Startnow() {
+    if (Hitcontroller* events = object().get<Hitcontroller>()) _hitcontroller = events;
+    if (!_hitcontroller || !Leveltarget::Obj) return;
     const RobotController* other = Leveltarget::Obj->_playermovement.get();
     if (isOnPlayer()) other = Leveltarget::Obj->_AIplayercontroller.get();
     Timervalues = Effectimers.at(std::size_t(other->Selectname));
@@ -121,12 +123,14 @@ void Particlehandler::Enableallsounds() {
 }
 
 void Particlehandler::Showeffectnow() {
+    if (!_hitcontroller || Timervalues.empty()) return;
     count = 0;
     flashDue_ = frameClock().time() + Timervalues.front();
     startTimer("Callfunc", Timervalues.front(), &Particlehandler::Callfunc);
 }
 
 void Particlehandler::Callfunc() {
+    if (!_hitcontroller || !Leveltarget::Obj) return;
     const Leveltarget& match = *Leveltarget::Obj;
     isOnPlayer() ? match._playermovement->Enablehitparticle() : match._AIplayercontroller->Enablehitparticle();
     if (count + 1 >= Timervalues.size()) return;

@@ -8,6 +8,7 @@
 
 namespace ib {
 
+class Hitcontroller;
 class Soundmanager;
 
 // clang-format off
@@ -44,6 +45,8 @@ private:
     /// 0 to 2 take turns with effects; 3 and 4 play footsteps.
     std::array<Ref<AudioSource>, 5> Totalaudiosources;
     int _Sourceval = 0;
+    /// Tells the side; a model without one has no special-move sparks.
+    Ref<Hitcontroller> _hitcontroller;
     /// A robot that is hit sounds with the striker's impact clips.
     std::vector<ClipPtr> strikerClips_;
     std::span<const float> Timervalues;

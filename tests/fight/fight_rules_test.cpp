@@ -11,6 +11,7 @@
 #include "match/result_screen.h"
 #include "match/versus_page.h"
 #include "menus/level_select.h"
+#include "platform/graphics/trail.h"
 #include "platform/motion/animator.h"
 #include "shell/robot_slot.h"
 #include "shell/wallet.h"
@@ -279,6 +280,57 @@ TEST_F(Fight, AbandonedMatchStartsNoFurtherRound) {
     wait(20);
     EXPECT_EQ(wins(), std::pair(0, 0));
     EXPECT_TRUE(match->Isfinishmatch);
+}
+
+TEST_F(Fight, OpponentGettingUpIntoTheSpecialMoveLeavesTheRoundToItsBlow) {
+    start();
+    other().Health = 1;
+    opponent->model().send("FinishmovebyPlayer");
+    EXPECT_FALSE(match->Isfinishmatch);
+    wait(1.1f);
+    ASSERT_TRUE(player->Isplayerspecialmove);
+    player->model().send("Endofspecialmove");
+    EXPECT_TRUE(other().Isdead);
+    wait(3);
+    EXPECT_EQ(wins(), std::pair(1, 0));
+}
+
+// Without a match there is nothing to measure health and meters against, but the model is readied all the same.
+TEST_F(EngineTest, RobotWithoutAMatchStillReadiesItsModel) {
+    Object& root = world().add("robot");
+    auto& player = root.add<Playermovement>();
+    Object& model = root.addChild("model");
+    player.Playeranim = model.add<Animator>();
+    Object& trail = model.addChild("trail");
+    trail.add<Trail>(Color{1, 1, 1, 1}, 0.1f, 0.2f);
+    Object& blockHit = model.addChild("Blockhit1");
+    model.add<Playerhitcontroller>();
+    auto& events = model.add<Hitcontroller>();
+    auto& sounds = model.add<Particlehandler>();
+    sounds.Initiatesound();
+
+    auto& opponent = world().add("opponent").add<AIplayercontroller>();
+    Object& theirs = opponent.object().addChild("model");
+    opponent.AIplayeranim = theirs.add<Animator>();
+    theirs.add<AIhitcontroller>();
+
+    player.Startnow();
+    opponent.Startnow(true);
+    events.Hitcontrollerstart();
+    sounds.Startnow();
+    sounds.Showeffectnow();
+    EXPECT_EQ(model.parent(), nullptr);
+    EXPECT_EQ(theirs.parent(), nullptr);
+    EXPECT_FALSE(trail.isShown() || blockHit.isShown());
+    EXPECT_TRUE(player.Isintro);
+    EXPECT_FALSE(sounds.hasTimer("Callfunc"));
+
+    // Nor does a model without its event receiver flash for a special move.
+    auto& bare = world().add("bare").add<Particlehandler>();
+    bare.Initiatesound();
+    bare.Startnow();
+    bare.Showeffectnow();
+    EXPECT_FALSE(bare.hasTimer("Callfunc"));
 }
 
 struct OnlineFight : Fight {
