@@ -5,6 +5,7 @@
 #include "desktop/renderer.h"
 #include "desktop/window_input.h"
 #include "platform/core/application.h"
+#include "platform/core/scenes.h"
 
 #include <thread>
 
@@ -36,13 +37,21 @@ public:
         input_.followTextField();
         mixer_.follow();
         if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
-            renderer_.drawWorld(screen_);
-            SDL_GL_SwapWindow(window_);
+            // The frame before is shown once this one is prepared and about to draw into the window, so that its
+            // last passes ran meanwhile. While a scene loads, the next frame may be long in coming: show it now.
+            renderer_.drawWorld(screen_, [this] { showDrawnFrame(); });
+            glFlush();
+            drawnFrame_ = true;
+            if (scenes().isLoading()) showDrawnFrame();
         }
         std::this_thread::sleep_until(now + shortestFrame());
     }
 
 private:
+    void showDrawnFrame() {
+        if (std::exchange(drawnFrame_, false)) SDL_GL_SwapWindow(window_);
+    }
+
     /// A little under the display's period: it paces the loop only where swapping does not wait.
     Clock::duration shortestFrame() const {
         SDL_DisplayMode mode{};
@@ -85,6 +94,8 @@ private:
     gl::Destination screen_;
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point nextNetworkCheck_{};
+    /// Drawn, and not yet shown.
+    bool drawnFrame_ = false;
 };
 
 } // namespace

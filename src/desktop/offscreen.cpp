@@ -40,11 +40,17 @@ void Offscreen::limitPaintingPerFrame(std::optional<double> milliseconds) {
 }
 
 void Offscreen::drawWorldUnread() {
+    drawNextFrame();
+    glFinish();
+}
+
+void Offscreen::drawNextFrame() {
     const gl::Size size{application().screenSize};
     auto& screen = parts_->screen;
     if (!screen || screen->destination().size != size) screen.emplace(size);
-    parts_->renderer.drawWorld(screen->destination());
-    glFinish();
+    // Where the window would show the frame before, which waits until all that came before is drawn.
+    parts_->renderer.drawWorld(screen->destination(), [] { glFinish(); });
+    glFlush();
 }
 
 const FrameCounts& Offscreen::lastFrame() const {

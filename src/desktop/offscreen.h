@@ -20,6 +20,9 @@ public:
     std::shared_ptr<Picture> drawWorld();
     /// The same, waiting until it is drawn but leaving the pixels where they are.
     void drawWorldUnread();
+    /// Frame after frame as the game's window draws them, for measuring: each frame is finished only when the next
+    /// is about to draw into the screen, so that its last passes run while the next is prepared.
+    void drawNextFrame();
     /// As the game's window does, for measuring; shots and sheets draw every still at once.
     void limitPaintingPerFrame(std::optional<double> milliseconds);
     /// What the last drawWorld or drawWorldUnread submitted.

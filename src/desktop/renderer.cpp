@@ -31,7 +31,9 @@ Renderer::Renderer(std::optional<Quality> quality)
     glDisable(GL_DITHER);
 }
 
-void Renderer::drawWorld(const gl::Destination& screen) {
+void Renderer::drawWorld(const gl::Destination& screen, const std::function<void()>& showLastFrame) {
+    screen_ = &screen;
+    showLastFrame_ = showLastFrame;
     copies_.beginFrame();
     paintCanvases(drawList_);
     Scenery scenery(world().root());
@@ -39,7 +41,9 @@ void Renderer::drawWorld(const gl::Destination& screen) {
     const gl::Submitted start = gl::submitted();
     drawScenery(scenery, screen, kEmptyScreen, quality_);
     const gl::Submitted worldDrawn = gl::submitted();
+    aboutToDrawInto(screen);
     canvases_.draw(drawList_, screen, copies_);
+    screen_ = nullptr;
     lastFrame_ = {worldDrawn - start, gl::submitted() - worldDrawn};
     dropUnused();
 }
@@ -83,6 +87,7 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
         if (view.items.empty()) views.pop_back();
     }
     if (views.empty()) {
+        aboutToDrawInto(destination);
         destination.bind();
         gl::clear(backdrop);
         return;
@@ -91,6 +96,7 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
     views.front().background = backdrop;
     const gl::SceneTarget& target = scratchFor(sceneSize(destination.size, quality), quality == Quality::Best);
     for (const View& view : views) surfaces_.draw(view, target, destination.topRowFirst());
+    aboutToDrawInto(destination);
     (quality == Quality::Best ? copy_ : smoothEdges_).draw(target.resolve(), destination);
 }
 
@@ -98,6 +104,11 @@ const gl::SceneTarget& Renderer::scratchFor(gl::Size size, bool multisampled) {
     Scratch& scratch = scratch_[{size.x, size.y, multisampled}];
     scratch.used = true;
     return scratch.target ? *scratch.target : scratch.target.emplace(size, multisampled);
+}
+
+void Renderer::aboutToDrawInto(const gl::Destination& destination) {
+    if (&destination != screen_ || !showLastFrame_) return;
+    std::exchange(showLastFrame_, nullptr)();
 }
 
 void Renderer::dropUnused() {

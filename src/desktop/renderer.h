@@ -18,7 +18,9 @@ public:
     /// See GpuCopies::limitPaintingPerFrame.
     void limitPaintingPerFrame(std::optional<double> milliseconds) { copies_.limitPaintingPerFrame(milliseconds); }
 
-    void drawWorld(const gl::Destination& screen);
+    /// `showLastFrame`, where given, is called once, just before this frame first draws into `screen`: the last
+    /// moment to show the frame before, whose final passes have then run while this one was being prepared.
+    void drawWorld(const gl::Destination& screen, const std::function<void()>& showLastFrame = {});
     /// What the last drawWorld submitted.
     const FrameCounts& lastFrame() const { return lastFrame_; }
     /// One picture, stretched over the destination.
@@ -36,6 +38,8 @@ private:
     void drawCameras(const Scenery& scenery, const std::vector<const Camera*>& cameras,
                      const gl::Destination& destination, Color backdrop, Quality quality);
     const gl::SceneTarget& scratchFor(gl::Size size, bool multisampled);
+    /// Shows the last frame, once, if `destination` is this frame's screen.
+    void aboutToDrawInto(const gl::Destination& destination);
     void dropUnused();
 
     Quality quality_;
@@ -46,6 +50,8 @@ private:
     FilterPass smoothEdges_{"smooth_edges"};
     CanvasPass canvases_;
     DrawList drawList_;
+    const gl::Destination* screen_ = nullptr;
+    std::function<void()> showLastFrame_;
     /// By width, height and multisampling; kept while each frame uses them.
     std::map<std::tuple<int, int, bool>, Scratch> scratch_;
 };

@@ -47,7 +47,7 @@ void measureDrawing(Bench& bench, Offscreen& renderer, const std::string& what, 
     std::vector<double> walls, estimates;
     for (int frame = 0; frame < kFrames; ++frame) {
         runFrame();
-        const Timing drawing = timeOf([&] { renderer.drawWorldUnread(); });
+        const Timing drawing = timeOf([&] { renderer.drawNextFrame(); });
         walls.push_back(drawing.wall);
         estimates.push_back(drawing.onIdleMachine());
     }

@@ -30,7 +30,7 @@ const Subject kFight("fight", [](Bench& bench) {
             bareOnIdle.push_back(frame.onIdleMachine());
         }
         const auto draw = [&] {
-            renderer.drawWorldUnread();
+            renderer.drawNextFrame();
             const FrameCounts& counts = renderer.lastFrame();
             for (auto [sum, frame] :
                  {std::pair{&submitted.world, counts.world}, {&submitted.canvases, counts.canvases}}) {

@@ -54,7 +54,7 @@ void measure(Bench& bench) {
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto due = std::chrono::steady_clock::now() + std::chrono::duration<float>(Driver::kFrame);
         const Timing game = timeOf([&] { driver.game().runFrame(Driver::kFrame); });
-        const Timing drawing = timeOf([&] { renderer.drawWorldUnread(); });
+        const Timing drawing = timeOf([&] { renderer.drawNextFrame(); });
         bare.push_back(game.wall);
         drawn.push_back(game.wall + drawing.wall);
         // The server shares the process, so only the drawing is estimated by CPU time.
