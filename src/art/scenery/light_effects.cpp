@@ -40,7 +40,7 @@ Vec3 across(Vec3 along, Vec3 point, Vec3 eye) {
 void Halos::draw(DrawQueue& queue, const Mat4& world, Color tint) const {
     const Vec3 right = queue.eyeRotation * Vec3{size_.x / 2, 0, 0}, up = queue.eyeRotation * Vec3{0, size_.y / 2, 0};
     Mesh mesh;
-    for (const Vec3& place : places_) {
+    for (const Vec3& place : lights_) {
         // Drawn a little nearer, so that the lamp's housing does not cut into it.
         const Vec3 centre = world * Vec4{place, 1};
         addQuad(mesh, glm::mix(centre, queue.eye, 0.06f), right, up, kWhite);
@@ -50,11 +50,11 @@ void Halos::draw(DrawQueue& queue, const Mat4& world, Color tint) const {
 
 void Beams::draw(DrawQueue& queue, const Mat4& world, Color tint) const {
     Mesh mesh;
-    for (const Shaft& shaft : shafts_) {
+    for (const LightShaft& shaft : lights_) {
         const Vec3 from = world * Vec4{shaft.from, 1}, to = world * Vec4{shaft.to, 1};
         const auto rung = [&](float share, float strength) {
             const Vec3 centre = glm::mix(from, to, share);
-            return Rung{centre, across(to - from, centre, queue.eye) * (glm::mix(width_.x, width_.y, share) / 2),
+            return Rung{centre, across(to - from, centre, queue.eye) * (glm::mix(size_.x, size_.y, share) / 2),
                         strength};
         };
         addStrip(mesh, std::array{rung(0, 1), rung(0.15f, 0.68f), rung(0.5f, 0.3f), rung(1, 0)});
@@ -67,10 +67,10 @@ void FloorStreaks::draw(DrawQueue& queue, const Mat4& world, Color tint) const {
     const float floor = world[3].y + kAboveFloor, eyeHeight = queue.eye.y - floor;
     if (eyeHeight <= 0) return;
     Mesh mesh;
-    for (const Vec3& place : lamps_) {
+    for (const Vec3& place : lights_) {
         const Vec3 lamp = world * Vec4{place, 1};
         if (glm::dot(lamp - queue.eye, queue.eyeRotation * Vec3{0, 0, 1}) <= 0) continue;
-        const Vec3 side = across({0, 1, 0}, lamp, queue.eye) * (width_ / 2);
+        const Vec3 side = across({0, 1, 0}, lamp, queue.eye) * (size_ / 2);
         // Where the line of sight to a point of the lamp's smeared mirror image meets the floor.
         const auto rung = [&](float depthShare, float strength) {
             const float depth = std::max(lamp.y - floor, 0.f) * depthShare, share = eyeHeight / (eyeHeight + depth);

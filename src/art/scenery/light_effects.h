@@ -5,50 +5,44 @@
 
 namespace ib::art {
 
-class Halos : public Drawable {
+/// Many lights of one kind, built into one mesh each frame and drawn with one material.
+template <class Light, class Size>
+class LightBatch : public Drawable {
 public:
-    Halos(std::vector<Vec3> places, Vec2 size, Material material)
-        : places_(std::move(places)), size_(size), material_(std::move(material)) {}
+    LightBatch(std::vector<Light> lights, Size size, Material material)
+        : lights_(std::move(lights)), size_(size), material_(std::move(material)) {}
 
-    void draw(DrawQueue& queue, const Mat4& world, Color tint) const override;
-
-private:
-    std::vector<Vec3> places_;
-    Vec2 size_;
+protected:
+    std::vector<Light> lights_;
+    Size size_;
     Material material_;
 };
 
-/// Soft shafts that fade along their way.
-class Beams : public Drawable {
+/// Glows at these places that always face the camera; the size is theirs across and up.
+class Halos : public LightBatch<Vec3, Vec2> {
 public:
-    struct Shaft {
-        Vec3 from, to;
-    };
-
-    /// `width` is at the start and at the end.
-    Beams(std::vector<Shaft> shafts, Vec2 width, Material material)
-        : shafts_(std::move(shafts)), width_(width), material_(std::move(material)) {}
-
+    using LightBatch::LightBatch;
     void draw(DrawQueue& queue, const Mat4& world, Color tint) const override;
+};
 
-private:
-    std::vector<Shaft> shafts_;
-    Vec2 width_;
-    Material material_;
+/// A beam, from its lamp to where it fades out.
+struct LightShaft {
+    Vec3 from, to;
+};
+
+/// Soft shafts that fade along their way. The size is their width at the start and at the end.
+class Beams : public LightBatch<LightShaft, Vec2> {
+public:
+    using LightBatch::LightBatch;
+    void draw(DrawQueue& queue, const Mat4& world, Color tint) const override;
 };
 
 /// The smears that lamps leave on a floor at their object's height, which slide as the camera moves.
-class FloorStreaks : public Drawable {
+/// The size is their width.
+class FloorStreaks : public LightBatch<Vec3, float> {
 public:
-    FloorStreaks(std::vector<Vec3> lamps, float width, Material material)
-        : lamps_(std::move(lamps)), width_(width), material_(std::move(material)) {}
-
+    using LightBatch::LightBatch;
     void draw(DrawQueue& queue, const Mat4& world, Color tint) const override;
-
-private:
-    std::vector<Vec3> lamps_;
-    float width_;
-    Material material_;
 };
 
 } // namespace ib::art

@@ -201,7 +201,7 @@ private:
     }
 
     Blueprint readBeams(const AssetField& piece) const {
-        std::vector<Beams::Shaft> shafts;
+        std::vector<LightShaft> shafts;
         for (const Mat4& placement : readPlacements(piece))
             shafts.push_back({placement[3], placement * Vec4{piece["beam"].vec3(), 1}});
         return [shafts, width = piece["width"].vec2(), material = lightMaterial(piece)](Object& parent) {
