@@ -29,6 +29,12 @@ std::optional<std::string> pathTo(const Json& target, const Json& from) {
     return std::nullopt;
 }
 
+/// What `read` makes of a member, or `otherwise` where the member is left out.
+template <class Value, class Read>
+Value memberOr(const std::optional<AssetField>& member, Read (AssetField::*read)() const, Value otherwise) {
+    return member ? Value(((*member).*read)()) : std::move(otherwise);
+}
+
 } // namespace
 
 AssetField AssetField::open(std::string_view path) {
@@ -155,33 +161,27 @@ Color AssetField::color() const {
 }
 
 float AssetField::number(std::string_view key, float otherwise) const {
-    const auto member = find(key);
-    return member ? member->number() : otherwise;
+    return memberOr(find(key), &AssetField::number, otherwise);
 }
 
 bool AssetField::flag(std::string_view key, bool otherwise) const {
-    const auto member = find(key);
-    return member ? member->flag() : otherwise;
+    return memberOr(find(key), &AssetField::flag, otherwise);
 }
 
 std::string AssetField::text(std::string_view key, std::string_view otherwise) const {
-    const auto member = find(key);
-    return member ? member->text() : std::string(otherwise);
+    return memberOr(find(key), &AssetField::text, std::string(otherwise));
 }
 
 Vec2 AssetField::vec2(std::string_view key, Vec2 otherwise) const {
-    const auto member = find(key);
-    return member ? member->vec2() : otherwise;
+    return memberOr(find(key), &AssetField::vec2, otherwise);
 }
 
 Vec3 AssetField::vec3(std::string_view key, Vec3 otherwise) const {
-    const auto member = find(key);
-    return member ? member->vec3() : otherwise;
+    return memberOr(find(key), &AssetField::vec3, otherwise);
 }
 
 Color AssetField::color(std::string_view key, Color otherwise) const {
-    const auto member = find(key);
-    return member ? member->color() : otherwise;
+    return memberOr(find(key), &AssetField::color, otherwise);
 }
 
 bool reportingAssetErrors(const std::function<void()>& read) {
