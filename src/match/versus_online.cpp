@@ -27,10 +27,6 @@ constexpr float kOpponentWait = 10;
 constexpr int kCountdownFrom = 3;
 constexpr float kSecondsUntilRematch = 5;
 
-TGameClient& client() {
-    return *TGameClient::mee;
-}
-
 } // namespace
 
 void Versuspage::setUpOnline() {
@@ -74,7 +70,7 @@ void Versuspage::startGameInNoRoomCase(float seconds) {
 }
 
 void Versuspage::checkRoomCreateFailNStartGame() {
-    const Room* room = client().currentRoom();
+    const Room* room = roomClient().currentRoom();
     log::error("---------- checkRoomCreateFailNStartGame ----------{}", room ? room->name : "");
     if (room) return log::debug("------------checkRoomCreateFailNStartGame roomcretated so returned...");
     isStartedGameInConnectionFail = true;
@@ -130,10 +126,10 @@ void Versuspage::ShowAIplayerdeatailsnow() {
 
 void Versuspage::Checkingotherplayerwithdelay() {
     log::error("no player found Started with AI Player");
-    if (client().playerCount() > 1) {
-        client().backToLobby(); // Or the other player would fight a robot that never moves.
+    if (roomClient().playerCount() > 1) {
+        roomClient().backToLobby(); // Or the other player would fight a robot that never moves.
     } else if (!GameScreen::Instance->isForceLoadGameInWeakCondition) {
-        client().closeRoom();
+        roomClient().closeRoom();
     }
     stopWaiting();
     cancelTimer("awaitGoInGame");
@@ -168,7 +164,7 @@ void Versuspage::Setrandomattack() {
 
 void Versuspage::sendGoInGame() {
     cancelTimer("goToInGameWithDelay");
-    client().sendShowEvent(MatchEvent::GoInGame, {{kGoInGameKey, true}});
+    roomClient().sendShowEvent(MatchEvent::GoInGame, {{kGoInGameKey, true}});
 }
 
 void Versuspage::goToInGameWithDelay() {
@@ -225,7 +221,7 @@ void Versuspage::startRematch() {
 
 void Versuspage::homeBtnClick() {
     playClick();
-    client().backToLobby();
+    roomClient().backToLobby();
     leaveFor(Scenenames::Menupage);
 }
 

@@ -19,10 +19,6 @@ namespace {
 constexpr float kSecondsToLogIn = 5;
 constexpr float kSecondsUntilGoInGame = 2.5f;
 
-TGameClient& client() {
-    return *TGameClient::mee;
-}
-
 } // namespace
 
 void GameScreen::created() {
@@ -34,13 +30,13 @@ void GameScreen::created() {
 }
 
 void GameScreen::firstFrame() {
-    client().connectToRoom = true;
-    client().isDisconnectedByServer = false;
+    roomClient().connectToRoom = true;
+    roomClient().isDisconnectedByServer = false;
     if (!GameConfigs2015::isWifi_OR_Data_Availble()) {
         showNoNetworkToast();
         // The loading screen has no way out of its own.
         checkWeakInternetConnection();
-    } else if (client().isConnected()) {
+    } else if (roomClient().isConnected()) {
         openTables();
     } else if (!playfab_obj::PlayFabId.empty()) {
         playfab_obj::mee->callConnectPhoton();
@@ -71,22 +67,22 @@ void GameScreen::openTables() {
 void GameScreen::StartRoom() {
     Versuspage::mee->friendsList->show();
     if (FriendListGUI::JoiningFrndRoomID.empty()) {
-        client().OpJoinRandomRoom({{TGameClient::RoomType, TGameClient::gameType}}, 0);
+        roomClient().OpJoinRandomRoom({{TGameClient::RoomType, TGameClient::gameType}}, 0);
     } else {
-        client().joinRoom(FriendListGUI::JoiningFrndRoomID);
+        roomClient().joinRoom(FriendListGUI::JoiningFrndRoomID);
     }
 }
 
 void GameScreen::assignPosition(int seat) {
     seatSelected = true;
     selectedSeatIndex = TGameClient::selectedArrowTemp = seat;
-    client().SavePos(seat);
+    roomClient().SavePos(seat);
 }
 
 void GameScreen::createPlayer(int seat, int actor, const std::string& name, int robotSlot, int flag) {
     // Nothing that is written on the board once the robots are made can change who fights.
     if (remoteRobot()) return;
-    if (actor == client().currentRoom()->localActor) {
+    if (actor == roomClient().currentRoom()->localActor) {
         myPlayerPosIndex = seat;
         myPlayerPhotonID = actor;
         return;
@@ -131,17 +127,17 @@ void GameScreen::loseOpponent(std::string_view reason) {
 }
 
 bool GameScreen::isMasterClient() const {
-    return client().isMasterClient();
+    return roomClient().isMasterClient();
 }
 
 bool GameScreen::hasOpponent() const {
     const bool seated = myPlayerPosIndex >= 0 && otherPlayerPosIndex >= 0 && myPlayerPosIndex != otherPlayerPosIndex;
-    return seated && client().playerCount() == TGameClient::MaxPlayers;
+    return seated && roomClient().playerCount() == TGameClient::MaxPlayers;
 }
 
 void GameScreen::setPlayerReady() {
     myPlayerReady = true;
-    client().sendShowEvent(MatchEvent::Ready, {{kReadyKey, true}});
+    roomClient().sendShowEvent(MatchEvent::Ready, {{kReadyKey, true}});
     CheckIsFightStart();
 }
 
@@ -154,27 +150,27 @@ void GameScreen::CheckIsFightStart() {
 
 void GameScreen::sendPlayerActions(const FightAction& action) {
     // A held button is let go as the scene is taken down, which at the end of a run is after the client.
-    if (TGameClient::mee) client().sendShowEvent(MatchEvent::Actions, tableOf(action));
+    if (TGameClient::mee) roomClient().sendShowEvent(MatchEvent::Actions, tableOf(action));
 }
 
 void GameScreen::sendFatalButtonEnableEvent(bool FatalStatus) {
-    client().sendShowEvent(MatchEvent::Fatal, {{kFatalKey, FatalStatus}});
+    roomClient().sendShowEvent(MatchEvent::Fatal, {{kFatalKey, FatalStatus}});
 }
 
 void GameScreen::sendRematch() {
-    client().sendShowEvent(MatchEvent::ReMatch, {{kRematchKey, std::string("true")}});
+    roomClient().sendShowEvent(MatchEvent::ReMatch, {{kRematchKey, std::string("true")}});
 }
 
 void GameScreen::ReMatchAccept() {
-    client().sendShowEvent(MatchEvent::ReMatchAccept);
+    roomClient().sendShowEvent(MatchEvent::ReMatchAccept);
 }
 
 void GameScreen::ReMatchDeny() {
-    client().sendShowEvent(MatchEvent::ReMatchDeny);
+    roomClient().sendShowEvent(MatchEvent::ReMatchDeny);
 }
 
 void GameScreen::startedWithAI() {
-    client().sendShowEvent(MatchEvent::StartedAI);
+    roomClient().sendShowEvent(MatchEvent::StartedAI);
 }
 
 } // namespace ib

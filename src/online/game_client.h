@@ -64,6 +64,11 @@ private:
     void checkPlayerSittingPos(int seat);
 };
 
+/// The running game's room client. Code that may run without one checks `TGameClient::mee` first.
+inline TGameClient& roomClient() {
+    return *TGameClient::mee;
+}
+
 /// For finding faults with a server: connects with credentials of its own, and shows how far it gets.
 class CustomAuthConnect : public Component {
 public:
