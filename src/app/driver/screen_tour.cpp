@@ -54,6 +54,15 @@ void passTime(TourWalk& walk, double seconds) {
     walk.wait(2.1f);
 }
 
+/// From the menu through the map and the level's page to the versus page.
+void openLevel(TourWalk& walk, int level) {
+    arriveInMenu(walk);
+    walk.tapWhenReady("Campain_Click");
+    walk.waitForScene("Levelselection");
+    walk.tapWhenReady("Level" + std::to_string(level));
+    walk.tapWhenReady("GotoUpgrade");
+}
+
 void firstRun(TourWalk& walk) {
     walk.wait(1);
     walk.look("boot", 0);
@@ -165,11 +174,7 @@ void duelWar(TourWalk& walk) {
 }
 
 void fight(TourWalk& walk) {
-    arriveInMenu(walk);
-    walk.tapWhenReady("Campain_Click");
-    walk.waitForScene("Levelselection");
-    walk.tapWhenReady("Level20");
-    walk.tapWhenReady("GotoUpgrade");
+    openLevel(walk, 20);
     walk.waitFor("Gotoingame");
     walk.look("versus", 1.5f);
     walk.tap("Showenergypopupnow");
@@ -204,11 +209,7 @@ void fight(TourWalk& walk) {
 }
 
 void lostFight(TourWalk& walk) {
-    arriveInMenu(walk);
-    walk.tapWhenReady("Campain_Click");
-    walk.waitForScene("Levelselection");
-    walk.tapWhenReady("Level21");
-    walk.tapWhenReady("GotoUpgrade");
+    openLevel(walk, 21);
     walk.tapWhenReady("Gotoingame");
     walk.waitFor("Heavy");
     walk.tap("Pausebtn");
