@@ -18,6 +18,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The opponent's timings: it idles 99 seconds at a time, and so hardly fights back.
+constexpr const char* kIdleOpponent = "99_1_0_99";
+
 class MatchTest : public ArenaTest {
 protected:
     /// Against an opponent as strong as the player's first robot, with a long round.
@@ -27,6 +30,24 @@ protected:
             Selectlevel::AIhealth = healthOfSlot(kFirstSelectedSlot);
             Selectlevel::Timervalue = 240;
         });
+    }
+
+    /// Ten-second rounds against that idle opponent, as strong as the player's first robot.
+    TouchFighter beginShortIdleFight() {
+        openLevel(1, [] {
+            Selectlevel::AIhealth = healthOfSlot(kFirstSelectedSlot);
+            Selectlevel::Timervalue = 10;
+            Selectlevel::Attackstring = kIdleOpponent;
+        });
+        return beginFight();
+    }
+
+    /// Gets ahead on health and blocks until the clock gives the player the round that makes `wins`.
+    void winOnTime(TouchFighter& fighter, int wins) {
+        fighter.awaitControls();
+        fighter.attackUntil([] { return opponentHealth() < playerHealth(); });
+        hold("Block", 8);
+        waitUntil([&] { return Leveltarget::Noofplayerwin == wins; }, "the time-out");
     }
 
     static Playermovement& player() { return *Leveltarget::Obj->_playermovement; }
@@ -126,18 +147,10 @@ TEST_F(MatchTest, TheSpecialMoveStopsTheClockAndTakesAQuarter) {
 }
 
 TEST_F(MatchTest, OnTimeATieLosesAndTheHealthierRobotWinsWithoutAStar) {
-    openLevel(1, [] {
-        Selectlevel::AIhealth = healthOfSlot(kFirstSelectedSlot);
-        Selectlevel::Timervalue = 10;
-        Selectlevel::Attackstring = "99_1_0_99";
-    });
-    TouchFighter fighter = beginFight();
+    TouchFighter fighter = beginShortIdleFight();
     waitUntil([] { return Leveltarget::NoofAIplayerwin == 1; }, "the time-out");
     for (const int wins : {1, 2}) {
-        fighter.awaitControls();
-        fighter.attackUntil([] { return opponentHealth() < playerHealth(); });
-        hold("Block", 8);
-        waitUntil([&] { return Leveltarget::Noofplayerwin == wins; }, "the time-out");
+        winOnTime(fighter, wins);
         EXPECT_GT(opponentHealth(), 0);
     }
     waitFor("GotoHome");
@@ -147,18 +160,8 @@ TEST_F(MatchTest, OnTimeATieLosesAndTheHealthierRobotWinsWithoutAStar) {
 }
 
 TEST_F(MatchTest, ATwoNilWinOnTimeEarnsNoStarButAFirstClearStoresOne) {
-    openLevel(1, [] {
-        Selectlevel::AIhealth = healthOfSlot(kFirstSelectedSlot);
-        Selectlevel::Timervalue = 10;
-        Selectlevel::Attackstring = "99_1_0_99";
-    });
-    TouchFighter fighter = beginFight();
-    for (const int wins : {1, 2}) {
-        fighter.awaitControls();
-        fighter.attackUntil([] { return opponentHealth() < playerHealth(); });
-        hold("Block", 8);
-        waitUntil([&] { return Leveltarget::Noofplayerwin == wins; }, "the time-out");
-    }
+    TouchFighter fighter = beginShortIdleFight();
+    for (const int wins : {1, 2}) winOnTime(fighter, wins);
     waitFor("GotoHome");
     EXPECT_EQ(Leveltarget::NoofAIplayerwin, 0);
     EXPECT_EQ(UIcontrol::Obj->Starcount, 0);
@@ -311,7 +314,7 @@ TEST_F(MatchTest, ABlockHeldWhileTheControlsVanishIsLetGo) {
 }
 
 TEST_F(MatchTest, HeldKeysPickTheBlowAndTheRobotAnswersWithinTwoFrames) {
-    openLevel(1, [] { Selectlevel::Attackstring = "99_1_0_99"; });
+    openLevel(1, [] { Selectlevel::Attackstring = kIdleOpponent; });
     beginFight();
     struct Case {
         std::optional<Key> held;
