@@ -1,4 +1,5 @@
 // The game killed with no warning at random moments, and started again on the same data.
+#include "app/driver/kill_check.h"
 #include "platform/core/random.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
@@ -15,12 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Progress that play never takes back.
-const std::vector<std::string> kLasting{"UserName", "Levelsunlocked", "Totalstarscollected", "Totalxpvalue"};
-/// And what it may take back, or change at any moment.
-const std::vector<std::string> kWallet{"ROBOGOLD", "ROBODIAMOND", "Charactesunlocked", "Selectedcharacterbyuser",
-                                       "BikeDay"};
-
 struct Game {
     ChildProcess process;
 
@@ -35,17 +30,26 @@ struct Game {
     }
     /// Null once the game has ended.
     Json stored() {
-        Json values;
-        for (const auto* keys : {&kLasting, &kWallet}) {
-            for (const std::string& key : *keys) {
-                const Json answer = ask("get " + key);
-                if (answer.is_null()) return nullptr;
-                values[key] = answer.at("value");
-            }
-        }
-        return values;
+        return readProgress([this](const std::string& command) { return ask(command); });
     }
 };
+
+TEST(Kills, ProgressIsLostWhenItFallsOrVanishesOrChangesWithoutPlay) {
+    const Json before{{"UserName", "Ann"}, {"Levelsunlocked", 5}, {"ROBOGOLD", 300}};
+    struct Case {
+        Json after;
+        bool playedOn;
+        bool lost;
+    };
+    for (const Case& c : {Case{before, false, false},
+                          {{{"UserName", "Bo"}, {"Levelsunlocked", 6}, {"ROBOGOLD", 10}}, true, false},
+                          {{{"UserName", "Ann"}, {"Levelsunlocked", 4}, {"ROBOGOLD", 300}}, true, true},
+                          {{{"UserName", nullptr}, {"Levelsunlocked", 5}, {"ROBOGOLD", 300}}, true, true},
+                          {{{"UserName", "Ann"}, {"Levelsunlocked", 5}, {"ROBOGOLD", 200}}, false, true},
+                          {nullptr, true, true}}) {
+        EXPECT_EQ(!progressLost(before, c.after, c.playedOn).empty(), c.lost) << c.after.dump();
+    }
+}
 
 TEST(Kills, ProgressReadBeforeAKillAtARandomMomentIsThereAfterIt) {
     constexpr int kKills = 8;
@@ -58,18 +62,7 @@ TEST(Kills, ProgressReadBeforeAKillAtARandomMomentIsThereAfterIt) {
         Game game{ChildProcess("ironbout-drive", {"--data-dir", folder.path(), "--seed", std::to_string(kill)})};
         if (!before.is_null()) {
             ++checked;
-            const Json after = game.stored();
-            for (const std::string& key : kLasting) {
-                if (before[key].is_number()) {
-                    EXPECT_GE(after[key], before[key]) << key << " after kill " << kill;
-                } else if (!before[key].is_null()) {
-                    // A name may be changed, never lost.
-                    EXPECT_FALSE(after[key].is_null()) << key << " after kill " << kill;
-                }
-            }
-            if (!playedOn) {
-                EXPECT_EQ(after, before) << "after kill " << kill;
-            }
+            EXPECT_EQ(progressLost(before, game.stored(), playedOn), "") << "after kill " << kill;
         }
         const Json played = game.ask(fmt::format("monkey {}", random.integer(100, 600)));
         ASSERT_TRUE(played.is_null() || played.at("ok") == true) << played.dump();

@@ -1,5 +1,6 @@
 #include "kills.h"
 
+#include "app/driver/kill_check.h"
 #include "common/workbench.h"
 #include "platform/core/random.h"
 
@@ -15,11 +16,6 @@ namespace ib::tools {
 namespace {
 
 using Json = nlohmann::json;
-
-/// Progress that play never takes back, and what it may.
-const std::vector<std::string> kLasting{"UserName", "Levelsunlocked", "Totalstarscollected", "Totalxpvalue"};
-const std::vector<std::string> kOthers{"ROBOGOLD", "ROBODIAMOND", "Charactesunlocked", "Selectedcharacterbyuser",
-                                       "BikeDay"};
 
 /// ironbout-drive, from beside this program, spoken to in lines.
 class DrivenGame {
@@ -64,15 +60,7 @@ public:
     }
     /// Null once the game has ended.
     Json stored() {
-        Json values;
-        for (const auto* keys : {&kLasting, &kOthers}) {
-            for (const std::string& key : *keys) {
-                const Json answer = ask("get " + key);
-                if (answer.is_null()) return nullptr;
-                values[key] = answer.at("value");
-            }
-        }
-        return values;
+        return readProgress([this](const std::string& command) { return ask(command); });
     }
     void kill() {
         if (pid_ <= 0) return;
@@ -84,19 +72,6 @@ private:
     pid_t pid_ = 0;
     std::FILE* line_ = nullptr;
 };
-
-/// Empty when nothing of `before` is missing from `after`.
-std::string losses(const Json& before, const Json& after, bool playedOn) {
-    std::string lost;
-    for (const std::string& key : kLasting) {
-        // A name may be changed, never lost.
-        const bool kept =
-            before[key].is_number() ? after[key] >= before[key] : before[key].is_null() || !after[key].is_null();
-        if (!kept) lost += fmt::format(" {} was {}, is {};", key, before[key].dump(), after[key].dump());
-    }
-    if (!playedOn && after != before) lost += fmt::format(" read {} before, {} after;", before.dump(), after.dump());
-    return lost;
-}
 
 } // namespace
 
@@ -112,7 +87,7 @@ bool surviveKills(int kills, std::uint64_t seed) {
             const Json after = game.stored();
             if (after.is_null()) throw std::runtime_error("the game ended at its start");
             ++checked;
-            if (const std::string lost = losses(before, after, playedOn); !lost.empty()) {
+            if (const std::string lost = progressLost(before, after, playedOn); !lost.empty()) {
                 ++lossCount;
                 fmt::print("Kill {}{}: LOST{}\n", kill, playedOn ? " in play" : "", lost);
             }
