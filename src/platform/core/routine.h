@@ -12,7 +12,6 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         double wakeTime = 0;
-        bool unscaled = false;
         std::int64_t waitingSinceFrame = 0;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -41,7 +40,6 @@ private:
 /// Every wait lasts at least until the next frame.
 struct Wait {
     float seconds = 0;
-    bool unscaled = false;
 
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle routine) const;
@@ -53,9 +51,6 @@ inline Wait nextFrame() {
 }
 inline Wait waitSeconds(float seconds) {
     return {seconds};
-}
-inline Wait waitUnscaledSeconds(float seconds) {
-    return {seconds, true};
 }
 
 } // namespace ib
