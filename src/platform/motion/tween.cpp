@@ -11,7 +11,7 @@
 
 namespace ib::tween {
 
-enum class Kind { Move, Turn, Scale, Tint, Volume, PunchPosition, PunchScale, Shake, Value };
+enum class Kind { Move, Turn, Scale, Tint, Volume, PunchScale, Shake, Value };
 /// Applies the eased progress, 0 to 1.
 using Step = std::function<void(float)>;
 
@@ -31,8 +31,7 @@ using Tween = Player::Tween;
 
 /// Punches and shakes are offsets; cut short, they take theirs back.
 void end(Tween& tween) {
-    const bool offset =
-        tween.kind == Kind::PunchPosition || tween.kind == Kind::PunchScale || tween.kind == Kind::Shake;
+    const bool offset = tween.kind == Kind::PunchScale || tween.kind == Kind::Shake;
     if (offset && tween.step) tween.step(1);
     tween.object = nullptr;
 }
@@ -163,11 +162,6 @@ void scaleTo(Object& object, Axes scale, Options options) {
 
 void scaleFrom(Object& object, Axes scale, Options options) {
     changeFrom(object, kScale, scale, std::move(options));
-}
-
-void punchPosition(Object& object, Vec3 amount, Options options) {
-    offset(object, Kind::PunchPosition, &Object::localPosition, std::move(options),
-           [amount](float t) { return amount * punchAt(t); });
 }
 
 void punchScale(Object& object, Vec3 amount, Options options) {

@@ -53,7 +53,6 @@ void scaleFrom(Object& object, Axes scale, Options options);
 
 // Punches swing out by the amount and die away; shakes jitter within it. Both end where they began.
 
-void punchPosition(Object& object, Vec3 amount, Options options);
 void punchScale(Object& object, Vec3 amount, Options options);
 void shakePosition(Object& object, Vec3 amount, Options options);
 
