@@ -54,8 +54,6 @@ struct TextOptions {
 Text& label(Object& parent, std::string key, const TextOptions& options = {});
 /// Not localised: numbers, names, and what code fills in.
 Text& text(Object& parent, std::string name, std::string content, const TextOptions& options = {});
-/// For code that writes a key into it and then has it localised.
-Text& keyedLabel(Object& parent, std::string name, std::string firstKey, const TextOptions& options = {});
 /// A localised caption with a rule running out to the box's width: heads a section of a panel.
 Text& section(Object& parent, std::string key, Vec2 at, float width);
 

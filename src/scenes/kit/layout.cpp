@@ -10,16 +10,6 @@ constexpr float kLineHeight = 1.3f;
 constexpr float kTwoSmallLines = 2.2f * Text::kSmallestSize;
 constexpr const char* kFrameName = "PopupFrame";
 
-/// Sets the text and its localiser up before either gets a callback.
-Text& localisedText(Object& parent, std::string name, const std::string& key, const TextOptions& options, bool keyed) {
-    Text* made = nullptr;
-    world().build([&] {
-        made = &text(parent, std::move(name), key, options);
-        made->object().add<setLanguageText>(key).isFB_Txt = keyed;
-    });
-    return *made;
-}
-
 /// Starts a rule where its caption ends, whatever the language.
 class TrailingRule : public Component {
 public:
@@ -95,11 +85,13 @@ Text& text(Object& parent, std::string name, std::string content, const TextOpti
 }
 
 Text& label(Object& parent, std::string key, const TextOptions& options) {
-    return localisedText(parent, key, key, options, false);
-}
-
-Text& keyedLabel(Object& parent, std::string name, std::string firstKey, const TextOptions& options) {
-    return localisedText(parent, std::move(name), firstKey, options, true);
+    // The text and its localiser are both set up before either gets a callback.
+    Text* made = nullptr;
+    world().build([&] {
+        made = &text(parent, key, key, options);
+        made->object().add<setLanguageText>(key);
+    });
+    return *made;
 }
 
 Text& section(Object& parent, std::string key, Vec2 at, float width) {
