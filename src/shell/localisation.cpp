@@ -105,13 +105,6 @@ std::string languageSetup::getTxtFromXml(std::string_view key) {
     return entry == AllAttributes.end() ? std::string() : entry->second;
 }
 
-std::string languageSetup::entryIn(std::string_view key, std::string_view language) const {
-    const auto column = std::ranges::find(languagesList, toLower(language));
-    const auto row = std::ranges::find_if(AllDataInRows, [&](const auto& cells) { return cells[0] == key; });
-    if (column == languagesList.end() || row == AllDataInRows.end()) return {};
-    return (*row)[column - languagesList.begin() + 1];
-}
-
 void setLanguageText::shown() {
     languageSetup::languageSetupEvent.subscribe(*this, [this] { setText(); });
     setText();

@@ -40,8 +40,6 @@ public:
 
     /// Empty when the key has no entry.
     static std::string getTxtFromXml(std::string_view key);
-    /// The entry in another language than the chosen one, as the table holds it; empty when there is none.
-    std::string entryIn(std::string_view key, std::string_view language) const;
     void setLanguage(std::string_view name);
     /// The stored language, which starts as the device's.
     std::string SelectedLanguage();
