@@ -14,7 +14,6 @@ namespace ib {
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kWorldLayer = 1;
 inline constexpr LayerMask kUiLayer = 2;
-inline constexpr LayerMask kAllLayers = ~0u;
 
 class Object final : public Tracked {
 public:
