@@ -108,10 +108,7 @@ INSTANTIATE_TEST_SUITE_P(OnlinePlay, LetDown,
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(OnlinePlay, NothingThatThePeerOrTheDebugKeysDoUpsetsARunningFight) {
-    openTables();
-    peer.host();
-    joinPeer();
-    startFight();
+    fightInPeersRoom();
     Animator& remote = *Leveltarget::Obj->_AIplayercontroller->AIplayeranim;
     EXPECT_EQ(Leveltarget::Obj->_AIplayercontroller->AIplayerhealthvalue, 800);
 
@@ -148,10 +145,7 @@ TEST_F(OnlinePlay, NothingThatThePeerOrTheDebugKeysDoUpsetsARunningFight) {
 }
 
 TEST_F(OnlinePlay, AnEarlyRematchRequestWaitsForTheResultAndAnUnansweredOneEndsInTheFallback) {
-    openTables();
-    peer.host();
-    joinPeer();
-    startFight();
+    fightInPeersRoom();
     loseRound();
     loseRound();
     peer.say(MatchEvent::ReMatch, {{"rematch", std::string("true")}});
@@ -173,10 +167,7 @@ TEST_F(OnlinePlay, AnEarlyRematchRequestWaitsForTheResultAndAnUnansweredOneEndsI
 }
 
 TEST_F(OnlinePlay, WithoutABackendIdTheRematchAsksNoOneAndStillEndsInTheFallback) {
-    openTables();
-    peer.host();
-    joinPeer();
-    startFight();
+    fightInPeersRoom();
     loseRound();
     loseRound();
     playfab_obj::PlayFabId.clear();

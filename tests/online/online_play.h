@@ -103,6 +103,13 @@ protected:
         peer.say(MatchEvent::GoInGame, {{"goInGame", true}});
         untilTappable("Heavy");
     }
+    /// From the menu into a fight in the room that the peer hosts.
+    void fightInPeersRoom() {
+        openTables();
+        peer.host();
+        joinPeer();
+        startFight();
+    }
     void loseRound() {
         untilTappable("Heavy");
         peer.say(MatchEvent::Actions, tableOf({.health = "0"}));
