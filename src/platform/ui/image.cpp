@@ -134,7 +134,8 @@ private:
         const Image::Shadow& shadow = image_.shadow;
         const float inset = glm::length(shadow.offset);
         const float reach = shadow.blur + inset;
-        const Ring rings[] = {{0, 1}, {0.2f * reach, 0.58f}, {0.45f * reach, 0.24f}, {0.7f * reach, 0.07f}, {reach, 0}};
+        // Four rings look as smooth as more, at a quarter fewer triangles than five.
+        const Ring rings[] = {{0, 1}, {0.22f * reach, 0.52f}, {0.55f * reach, 0.14f}, {reach, 0}};
         painter_.usePlain();
         std::uint32_t count = 0;
         std::uint32_t last = 0;

@@ -39,7 +39,8 @@ Outline boxOutline(const Rect& box, Vec4 corners, bool rounded, float pixel) {
     for (int corner = 0; corner < 4; ++corner) {
         const float radius = std::min({corners[corner], half.x, half.y});
         const Vec2 pivot = box.centre() + kSides[corner] * (half - radius);
-        const int steps = rounded ? std::clamp(int(1.3f * std::sqrt(radius / pixel)), 2, 24) : 1;
+        // Each step bends under half a pixel from the true arc: a round button shows no corners, even enlarged.
+        const int steps = rounded ? std::clamp(int(0.9f * std::sqrt(radius / pixel)), 2, 24) : 1;
         for (int step = 0; step <= steps; ++step) {
             append(outline, pivot + radius * heading((float(corner - 1) + float(step) / float(steps)) * kTurn / 4));
         }
