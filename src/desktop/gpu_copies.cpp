@@ -71,6 +71,19 @@ const MeshCopy& GpuCopies::mesh(const MeshPtr& source) {
     return copy;
 }
 
+const MeshCopy& GpuCopies::meshWithOutline(const MeshPtr& source) {
+    // A fortieth of a robot's height, well within the blur of the shadow mask; it drops about a third of its triangles.
+    constexpr float kOutlineCell = 0.06f;
+    MeshCopy& copy = meshes_[source];
+    mesh(source);
+    if (!copy.outline) {
+        const Mesh outline = coarsened(*source, kOutlineCell);
+        copy.outline.emplace().upload(outline.vertices, outline.indices, GL_STATIC_DRAW);
+        copy.outlineIndexCount = outline.indices.size();
+    }
+    return copy;
+}
+
 bool GpuCopies::mayPaint() const {
     return stageDepth_ > 0 || !paintingPerFrame_ || paintedThisFrame_ == 0 || paintedThisFrame_ < *paintingPerFrame_;
 }

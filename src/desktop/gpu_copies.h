@@ -26,6 +26,9 @@ struct MeshCopy {
     MeshGeometry geometry;
     std::size_t indexCount = 0;
     Bounds bounds;
+    /// The shape alone, coarsened, for the shadow mask; made when the mesh first casts a shadow.
+    std::optional<MeshGeometry> outline;
+    std::size_t outlineIndexCount = 0;
 };
 
 class GpuCopies {
@@ -36,6 +39,8 @@ public:
         : blendsMipmaps_(quality == Quality::Best), drawStage_(std::move(drawStage)) {}
 
     const MeshCopy& mesh(const MeshPtr& source);
+    /// The same, with its outline made.
+    const MeshCopy& meshWithOutline(const MeshPtr& source);
     /// Premultiplied by alpha. It may draw a stage, so no pass may be under way. A stage beyond the frame's
     /// allowance stays transparent until a later frame draws it.
     GLuint texture(const PicturePtr& source);

@@ -65,9 +65,15 @@ View::View(const Scenery& scenery, const Camera& camera, float aspect, GpuCopies
 }
 
 void View::draw(const MeshPtr& mesh, const Material& material, const Mat4& world, Color tint) {
-    const MeshCopy& copy = copies_.mesh(mesh);
+    const bool casts = material.castsShadow && material.color.a * tint.a > kFaintestCaster;
+    const MeshCopy& copy = casts ? copies_.meshWithOutline(mesh) : copies_.mesh(mesh);
     const Item item{&copy.geometry, 0, copy.indexCount, material, world, copy.bounds.transformed(world)};
-    if (material.castsShadow && material.color.a * tint.a > kFaintestCaster) casters.push_back(item);
+    if (casts) {
+        Item caster = item;
+        caster.geometry = &*copy.outline;
+        caster.indexCount = copy.outlineIndexCount;
+        casters.push_back(caster);
+    }
     add(item, tint);
 }
 

@@ -24,6 +24,11 @@ struct Mesh {
 /// A shared mesh never changes; the renderer keeps its copy for as long as the mesh lives.
 using MeshPtr = std::shared_ptr<const Mesh>;
 
+/// The same surface with its vertices merged within cubes of side `cell`, and the triangles that then have no area
+/// dropped: an outline of far fewer triangles for what needs only the shape, such as a blurred shadow. Only the
+/// positions are kept.
+Mesh coarsened(const Mesh& mesh, float cell);
+
 enum class Shading {
     Lit,   ///< Key light with shadows, rim lights, sky reflection.
     Matte, ///< Key and sky light only: much cheaper a pixel, for scenery.
