@@ -3,6 +3,7 @@
 #include "art/arenas.h"
 #include "bench/playing.h"
 #include "desktop/offscreen.h"
+#include "desktop/renderer.h"
 #include "scenes/start/start_scenes.h"
 #include "shell/scene_loader.h"
 
@@ -36,7 +37,11 @@ void tour(Bench& bench, bool drawn) {
     // The renderer needs a game to draw, and its start is not the first scene's load.
     std::optional<Driver> driver;
     const Timing building = timeOf([&] { driver.emplace(optionsFor(bench)); });
-    if (drawn) renderer.emplace(std::nullopt);
+    if (drawn) {
+        // As the window draws: a page's first frame paints what fits in its allowance, the rest fills in after.
+        renderer.emplace(std::nullopt);
+        renderer->limitPaintingPerFrame(kPaintingPerFrame);
+    }
     const Timing firstDrawing = timeOf(draw);
     report(kFirstScene, building.wall + firstDrawing.wall, building.onIdleMachine() + firstDrawing.onIdleMachine());
 
