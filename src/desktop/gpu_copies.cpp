@@ -74,8 +74,8 @@ const MeshCopy& GpuCopies::mesh(const MeshPtr& source) {
 const MeshCopy& GpuCopies::meshWithOutline(const MeshPtr& source) {
     // A fortieth of a robot's height, well within the blur of the shadow mask; it drops about a third of its triangles.
     constexpr float kOutlineCell = 0.06f;
-    MeshCopy& copy = meshes_[source];
     mesh(source);
+    MeshCopy& copy = meshes_[source];
     if (!copy.outline) {
         const Mesh outline = coarsened(*source, kOutlineCell);
         copy.outline.emplace().upload(outline.vertices, outline.indices, GL_STATIC_DRAW);
