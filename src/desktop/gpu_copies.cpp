@@ -76,11 +76,7 @@ const MeshCopy& GpuCopies::meshWithOutline(const MeshPtr& source) {
     constexpr float kOutlineCell = 0.06f;
     mesh(source);
     MeshCopy& copy = meshes_[source];
-    if (!copy.outline) {
-        const Mesh outline = coarsened(*source, kOutlineCell);
-        copy.outline.emplace().upload(outline.vertices, outline.indices, GL_STATIC_DRAW);
-        copy.outlineIndexCount = outline.indices.size();
-    }
+    if (!copy.outline) copy.outline = coarsened(*source, kOutlineCell);
     return copy;
 }
 

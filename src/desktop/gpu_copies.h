@@ -27,8 +27,7 @@ struct MeshCopy {
     std::size_t indexCount = 0;
     Bounds bounds;
     /// The shape alone, coarsened, for the shadow mask; made when the mesh first casts a shadow.
-    std::optional<MeshGeometry> outline;
-    std::size_t outlineIndexCount = 0;
+    std::optional<Mesh> outline;
 };
 
 class GpuCopies {

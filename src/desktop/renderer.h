@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/canvas_pass.h"
+#include "desktop/filter_pass.h"
 #include "desktop/surface_pass.h"
 
 namespace ib {

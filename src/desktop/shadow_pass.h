@@ -2,26 +2,28 @@
 // the work of a depth map at one texture read a pixel.
 #pragma once
 
-#include "desktop/filter_pass.h"
 #include "desktop/view.h"
+#include "platform/graphics/shadow_mask.h"
 
 namespace ib {
 
 class ShadowPass {
 public:
+    ShadowPass();
+
     /// Returns the matrix from the world to the mask's clip space; none when the view shows no shadow.
     std::optional<Mat4> draw(const View& view);
-    GLuint mask() const { return soft_.texture(); }
+    GLuint mask() const { return textures_[current_]; }
 
 private:
     static constexpr int kSide = 320;
 
     static Mat4 fitAround(const View& view);
 
-    gl::Program caster_{"caster", "caster"};
-    FilterPass soften_{"soften"};
-    gl::TextureTarget sharp_{gl::Size{kSide}};
-    gl::TextureTarget soft_{gl::Size{kSide}};
+    ShadowMask mask_{kSide};
+    /// Taken in turn, so that an upload never waits for the frame before to finish reading.
+    std::array<gl::Texture, 2> textures_;
+    std::size_t current_ = 0;
 };
 
 } // namespace ib

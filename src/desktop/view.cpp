@@ -68,12 +68,7 @@ void View::draw(const MeshPtr& mesh, const Material& material, const Mat4& world
     const bool casts = material.castsShadow && material.color.a * tint.a > kFaintestCaster;
     const MeshCopy& copy = casts ? copies_.meshWithOutline(mesh) : copies_.mesh(mesh);
     const Item item{&copy.geometry, 0, copy.indexCount, material, world, copy.bounds.transformed(world)};
-    if (casts) {
-        Item caster = item;
-        caster.geometry = &*copy.outline;
-        caster.indexCount = copy.outlineIndexCount;
-        casters.push_back(caster);
-    }
+    if (casts) casters.push_back({&*copy.outline, world, item.bounds});
     add(item, tint);
 }
 

@@ -43,6 +43,12 @@ public:
         float distance = 0;
     };
 
+    struct Caster {
+        const Mesh* outline;
+        Mat4 world;
+        Bounds bounds; ///< In the world.
+    };
+
     View(const Scenery& scenery, const Camera& camera, float aspect, GpuCopies& copies);
 
     void draw(const MeshPtr& mesh, const Material& material, const Mat4& world, Color tint) override;
@@ -54,7 +60,7 @@ public:
     /// The opaque from front to back, then the blended from back to front.
     std::vector<Item> items;
     /// Seen or not: a shadow may fall into the view from outside.
-    std::vector<Item> casters;
+    std::vector<Caster> casters;
     Mesh transient;
 
 private:
