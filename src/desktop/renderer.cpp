@@ -98,6 +98,8 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
     for (const View& view : views) surfaces_.draw(view, target, destination.topRowFirst());
     aboutToDrawInto(destination);
     (quality == Quality::Best ? copy_ : smoothEdges_).draw(target.resolve(), destination);
+    // A software rasterizer starts on what is flushed, here the whole screen's smoothing, while the rest is submitted.
+    glFlush();
 }
 
 const gl::SceneTarget& Renderer::scratchFor(gl::Size size, bool multisampled) {

@@ -8,6 +8,7 @@ namespace ib {
 namespace {
 
 constexpr int kShadowUnit = 1;
+constexpr std::size_t kItemsAFlush = 16;
 
 /// The uniform block of assets/shaders/view.glsl.
 struct ViewBlock {
@@ -67,7 +68,11 @@ void SurfacePass::draw(const View& view, const gl::SceneTarget& target, bool top
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const View::Item& item : view.items) drawItem(item, toShadow.has_value(), topRowFirst);
+    for (std::size_t drawn = 0; drawn < view.items.size(); ++drawn) {
+        drawItem(view.items[drawn], toShadow.has_value(), topRowFirst);
+        // So that a software rasterizer starts on the nearest items while the rest are submitted.
+        if ((drawn + 1) % kItemsAFlush == 0) glFlush();
+    }
 }
 
 void SurfacePass::drawItem(const View::Item& item, bool hasShadows, bool topRowFirst) {
