@@ -51,6 +51,11 @@ void fillTexture(const Texture& texture, Size size, const void* pixels, bool rep
     }
 }
 
+void fillRows(const Texture& texture, int width, int firstRow, int rows, const void* pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
 void buildMipmaps(const Texture& texture, bool blendsLevels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glGenerateMipmap(GL_TEXTURE_2D);

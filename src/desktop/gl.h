@@ -40,6 +40,8 @@ void countDraw(std::size_t triangles);
 
 /// Binds the texture and gives it RGBA pixels, or room for them.
 void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats = false);
+/// Replaces the rows from `firstRow` of a texture filled before, `rows` of its width.
+void fillRows(const Texture& texture, int width, int firstRow, int rows, const void* pixels);
 void buildMipmaps(const Texture& texture, bool blendsLevels);
 void setEnabled(GLenum capability, bool enabled);
 /// Targets hold colour premultiplied by alpha; `color` is straight.

@@ -3,19 +3,40 @@
 #include "platform/core/fault.h"
 
 #include <chrono>
+#include <cstring>
+#include <span>
 
 namespace ib {
 namespace {
 
-void upload(const gl::Texture& texture, const Picture& picture, bool repeats) {
-    std::vector<std::uint8_t> pixels = picture.pixels;
+std::vector<std::uint8_t> premultiplied(std::span<const std::uint8_t> straight) {
+    std::vector<std::uint8_t> pixels(straight.begin(), straight.end());
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 255) continue;
         for (std::size_t channel = i; channel < i + 3; ++channel)
             pixels[channel] = (pixels[channel] * alpha + 127) / 255;
     }
-    gl::fillTexture(texture, {picture.width, picture.height}, pixels.data(), repeats);
+    return pixels;
+}
+
+void upload(const gl::Texture& texture, const Picture& picture, bool repeats) {
+    gl::fillTexture(texture, {picture.width, picture.height}, premultiplied(picture.pixels).data(), repeats);
+}
+
+/// Takes again only the rows of `picture` that differ from `taken`, what went up before, and keeps them there.
+void uploadChangedRows(const gl::Texture& texture, const Picture& picture, std::vector<std::uint8_t>& taken) {
+    const std::size_t row = std::size_t(picture.width) * 4;
+    const auto differs = [&](int y) {
+        return std::memcmp(&picture.pixels[std::size_t(y) * row], &taken[std::size_t(y) * row], row) != 0;
+    };
+    int first = 0, last = picture.height - 1;
+    while (first <= last && !differs(first)) ++first;
+    while (last > first && !differs(last)) --last;
+    if (first > last) return;
+    const std::span changed(picture.pixels.begin() + std::ptrdiff_t(first * row), std::size_t(last - first + 1) * row);
+    gl::fillRows(texture, picture.width, first, last - first + 1, premultiplied(changed).data());
+    std::ranges::copy(changed, taken.begin() + std::ptrdiff_t(first * row));
 }
 
 } // namespace
@@ -108,6 +129,12 @@ GLuint GpuCopies::texture(const PicturePtr& source) {
     PictureCopy& copy = pictures_[source];
     if (copy.drawn && !copy.waitingStage) return copy.drawn->texture();
     if (copy.uploaded && copy.revision == source->revision) return *copy.uploaded;
+    // A page of glyphs grows a letter at a time: only the rows with new ones go up again.
+    if (copy.uploaded && copy.taken.size() == source->pixels.size()) {
+        uploadChangedRows(*copy.uploaded, *source, copy.taken);
+        copy.revision = source->revision;
+        return *copy.uploaded;
+    }
 
     PicturePtr painted = std::exchange(copy.waitingStage, nullptr);
     if (!painted) {
@@ -122,6 +149,7 @@ GLuint GpuCopies::texture(const PicturePtr& source) {
         upload(copy.uploaded.emplace(), *painted, source->repeats || painted->repeats);
         // A picture that changes is a sheet of glyphs, which are shown at their true size.
         if (painted->revision == 0) gl::buildMipmaps(*copy.uploaded, blendsMipmaps_);
+        if (painted == source && source->revision != 0) copy.taken = source->pixels;
         return *copy.uploaded;
     }
 

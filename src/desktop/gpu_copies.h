@@ -58,6 +58,8 @@ private:
     struct PictureCopy {
         std::optional<gl::Texture> uploaded;
         unsigned revision = 0;
+        /// For a picture that changes, the pixels last taken.
+        std::vector<std::uint8_t> taken;
         std::optional<gl::TextureTarget> drawn;
         /// A painted stage that waits for a frame with room for it.
         PicturePtr waitingStage;

@@ -89,6 +89,30 @@ TEST_F(RendererTest, AStillOnTransparencyHasSmoothEdgesWithNoDarkFringe) {
     EXPECT_EQ(pixelAt(*still, {0, 0}).a, 0);
 }
 
+TEST_F(RendererTest, APictureThatChangesShowsEachChangeOfItsRows) {
+    auto page = blankPicture(8, 8);
+    page->revision = 1;
+    const auto paintRows = [&](int first, int last, Color color) {
+        for (int y = first; y <= last; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                for (int channel = 0; channel < 4; ++channel)
+                    page->pixels[std::size_t(4 * (y * 8 + x) + channel)] = std::uint8_t(color[channel] * 255);
+            }
+        }
+        ++page->revision;
+    };
+    paintRows(0, 7, kRed);
+    EXPECT_THAT(pixelAt(*renderer.develop(page), {0.5f, 0.5f}), Is(kRed));
+
+    paintRows(2, 3, kGreen);
+    paintRows(6, 6, withAlpha(kBlue, 0.5f));
+    const auto shown = renderer.develop(page);
+    for (const auto& [row, color] :
+         {std::pair{0, kRed}, {2, kGreen}, {3, kGreen}, {4, kRed}, {6, withAlpha(kBlue, 0.5f)}, {7, kRed}}) {
+        EXPECT_THAT(pixelAt(*shown, {0.5f, (float(row) + 0.5f) / 8}), Is(color)) << "row " << row;
+    }
+}
+
 TEST_F(RendererTest, ACanvasShowsALiveCameraTargetAndPaintsLazyPicturesOnce) {
     Camera& camera = addCamera(root);
     camera.target = cameraPicture(32, 32);
