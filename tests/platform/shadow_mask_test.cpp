@@ -80,8 +80,12 @@ TEST(ShadowMask, OneCellSpreadsOverItsPinwheelAndClearStartsAfresh) {
     EXPECT_EQ(std::ranges::count(mask.softened(), 0), kSide * kSide);
 }
 
-TEST(ShadowMask, WhatFallsOutsideTheSquareIsClipped) {
+TEST(ShadowMask, WhatFallsOutsideTheSquareIsClippedAndABrokenPlacementFillsNothing) {
     ShadowMask mask(kSide);
+    mask.fill(square(0.5f), Mat4{std::numeric_limits<float>::quiet_NaN()});
+    mask.fill(square(0.5f), glm::scale(Mat4{1}, Vec3{-1e38f, 1, 1}));
+    EXPECT_EQ(std::ranges::count(mask.softened(), 0), kSide * kSide);
+
     mask.fill(square(3), Mat4{1});
     // All but the blurred rim of two cells.
     EXPECT_EQ(filledCells(mask), (kSide - 4) * (kSide - 4));

@@ -1,6 +1,7 @@
 #include "platform/graphics/shadow_mask.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ib {
 namespace {
@@ -29,7 +30,7 @@ void ShadowMask::fill(const Mesh& outline, const Mat4& toMask) {
     for (std::size_t i = 0; i + 2 < outline.indices.size(); i += 3) {
         Vec2 a = points_[outline.indices[i]], b = points_[outline.indices[i + 1]], c = points_[outline.indices[i + 2]];
         const float area = cross(b - a, c - a);
-        if (area == 0 || (area < 0) == mirrored) continue;
+        if (!std::isfinite(area) || area == 0 || (area < 0) == mirrored) continue;
         if (area < 0) std::swap(b, c);
 
         // Cell centres sit at half steps; an edge function of each side is at least 0 inside.
