@@ -130,7 +130,7 @@ GLuint GpuCopies::texture(const PicturePtr& source) {
     if (copy.drawn && !copy.waitingStage) return copy.drawn->texture();
     if (copy.uploaded && copy.revision == source->revision) return *copy.uploaded;
     // A page of glyphs grows a letter at a time: only the rows with new ones go up again.
-    if (copy.uploaded && copy.taken.size() == source->pixels.size()) {
+    if (copy.uploaded && !copy.taken.empty() && copy.taken.size() == source->pixels.size()) {
         uploadChangedRows(*copy.uploaded, *source, copy.taken);
         copy.revision = source->revision;
         return *copy.uploaded;
