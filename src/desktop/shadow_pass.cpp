@@ -44,7 +44,6 @@ std::optional<Mat4> ShadowPass::draw(const View& view) {
     for (const View::Caster& caster : view.casters) mask_.fill(*caster.outline, toMask * caster.world);
     current_ = 1 - current_;
     glBindTexture(GL_TEXTURE_2D, textures_[current_]);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, kSide, GL_RED, GL_UNSIGNED_BYTE, mask_.softened().data());
     return toMask;
 }

@@ -16,6 +16,7 @@ public:
     GLuint mask() const { return textures_[current_]; }
 
 private:
+    // A multiple of 4, so that rows of one byte a cell meet the default unpack alignment.
     static constexpr int kSide = 320;
 
     static Mat4 fitAround(const View& view);
