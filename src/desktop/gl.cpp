@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace ib::gl {
@@ -42,9 +43,24 @@ void countDraw(std::size_t triangles) {
     submittedSoFar.triangles += triangles;
 }
 
-void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats) {
+void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats, Channels channels) {
+    struct Layout {
+        GLint inside;
+        GLenum given;
+        GLint alpha; ///< Where a shader finds alpha.
+    };
+    static constexpr std::array<Layout, 4> kLayouts{
+        {{GL_RGBA8, GL_RGBA, GL_ALPHA}, {GL_R8, GL_RED, GL_ONE}, {GL_R8, GL_RED, GL_RED}, {GL_RG8, GL_RG, GL_GREEN}}};
+    const Layout& layout = kLayouts.at(std::size_t(channels));
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // Rows of one or two bytes a pixel need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.inside, size.x, size.y, 0, layout.given, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const bool grey = channels != Channels::Colour;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, grey ? GL_RED : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, grey ? GL_RED : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, layout.alpha);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

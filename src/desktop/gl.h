@@ -38,8 +38,17 @@ using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 Submitted submitted();
 void countDraw(std::size_t triangles);
 
-/// Binds the texture and gives it RGBA pixels, or room for them.
-void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats = false);
+/// How a texture's pixels are laid out, and how a shader reads them.
+enum class Channels {
+    Colour,       ///< RGBA.
+    Grey,         ///< One byte, read as (g, g, g, 1).
+    Light,        ///< One byte, read as (g, g, g, g): white premultiplied by its own strength.
+    GreyAndAlpha, ///< Two bytes, read as (g, g, g, a).
+};
+
+/// Binds the texture and gives it pixels, or room for them.
+void fillTexture(const Texture& texture, Size size, const void* pixels, bool repeats = false,
+                 Channels channels = Channels::Colour);
 /// Replaces the rows from `firstRow` of a texture filled before, `rows` of its width.
 void fillRows(const Texture& texture, int width, int firstRow, int rows, const void* pixels);
 void buildMipmaps(const Texture& texture, bool blendsLevels);

@@ -2,7 +2,9 @@
 
 #include "platform/core/fault.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -20,8 +22,41 @@ std::vector<std::uint8_t> premultiplied(std::span<const std::uint8_t> straight) 
     return pixels;
 }
 
-void upload(const gl::Texture& texture, const Picture& picture, bool repeats) {
-    gl::fillTexture(texture, {picture.width, picture.height}, premultiplied(picture.pixels).data(), repeats);
+// Channels closer than this read as grey: a tint too faint to see is not worth two more bytes a pixel.
+constexpr int kGreyTolerance = 6;
+
+/// Premultiplied pixels in as few channels as show them.
+struct Packed {
+    gl::Channels channels = gl::Channels::Colour;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// A picture without colour goes up in one or two channels: a quarter or half the memory, and a software rasterizer
+/// reads it a little faster. `pixels` are premultiplied.
+Packed packed(std::vector<std::uint8_t> pixels) {
+    bool opaque = true, light = true;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const auto [low, high] = std::minmax({pixels[i], pixels[i + 1], pixels[i + 2]});
+        if (high - low > kGreyTolerance) return {gl::Channels::Colour, std::move(pixels)};
+        opaque = opaque && pixels[i + 3] == 255;
+        // White light premultiplied by its strength: alpha is the grey itself.
+        light = light && std::max(std::abs(pixels[i + 3] - high), std::abs(pixels[i + 3] - low)) <= 1;
+    }
+    const bool withAlpha = !opaque && !light;
+    Packed grey{opaque ? gl::Channels::Grey : light ? gl::Channels::Light : gl::Channels::GreyAndAlpha, {}};
+    grey.pixels.reserve(pixels.size() / (withAlpha ? 2 : 4));
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        grey.pixels.push_back(std::uint8_t((pixels[i] + pixels[i + 1] + pixels[i + 2] + 1) / 3));
+        if (withAlpha) grey.pixels.push_back(pixels[i + 3]);
+    }
+    return grey;
+}
+
+/// A picture that changes keeps all four channels, since its changed rows go up as they are.
+void upload(const gl::Texture& texture, const Picture& picture, bool repeats, bool changes) {
+    const Packed shown =
+        changes ? Packed{gl::Channels::Colour, premultiplied(picture.pixels)} : packed(premultiplied(picture.pixels));
+    gl::fillTexture(texture, {picture.width, picture.height}, shown.pixels.data(), repeats, shown.channels);
 }
 
 /// Takes again only the rows of `picture` that differ from `taken`, what went up before, and keeps them there.
@@ -146,7 +181,7 @@ GLuint GpuCopies::texture(const PicturePtr& source) {
     }
     if (painted && !painted->pixels.empty()) {
         copy.revision = source->revision;
-        upload(copy.uploaded.emplace(), *painted, source->repeats || painted->repeats);
+        upload(copy.uploaded.emplace(), *painted, source->repeats || painted->repeats, painted->revision != 0);
         // A picture that changes is a sheet of glyphs, which are shown at their true size.
         if (painted->revision == 0) gl::buildMipmaps(*copy.uploaded, blendsMipmaps_);
         if (painted == source && source->revision != 0) copy.taken = source->pixels;

@@ -4,6 +4,9 @@
 #include "platform/ui/image.h"
 #include "support/engine_test.h"
 
+#include <array>
+#include <functional>
+
 namespace ib::test {
 namespace {
 
@@ -110,6 +113,59 @@ TEST_F(RendererTest, APictureThatChangesShowsEachChangeOfItsRows) {
     for (const auto& [row, color] :
          {std::pair{0, kRed}, {2, kGreen}, {3, kGreen}, {4, kRed}, {6, withAlpha(kBlue, 0.5f)}, {7, kRed}}) {
         EXPECT_THAT(pixelAt(*shown, {0.5f, (float(row) + 0.5f) / 8}), Is(color)) << "row " << row;
+    }
+}
+
+TEST_F(RendererTest, PicturesWithAndWithoutColourShowAsPainted) {
+    // An odd width, so that rows of one or two bytes a pixel do not fill whole words.
+    constexpr int kWidth = 7, kHeight = 3;
+    struct Case {
+        const char* name;
+        std::function<std::array<int, 4>(int)> pixel; ///< Straight RGBA of the pixel with that number.
+        int tolerance;                                ///< Out of 255.
+    };
+    const std::vector<Case> cases{
+        {"grey",
+         [](int i) {
+             return std::array{i * 12, i * 12, i * 12, 255};
+         },
+         2},
+        {"white light",
+         [](int i) {
+             return std::array{255, 255, 255, 130 + i * 6};
+         },
+         3},
+        {"grey and alpha",
+         [](int i) {
+             return std::array{i * 11, i * 11, i * 11, 250 - i * 5};
+         },
+         3},
+        {"a faint tint",
+         [](int i) {
+             return std::array{i * 12, i * 12 + 3, i * 12 + 6, 255};
+         },
+         5},
+        {"colour",
+         [](int i) {
+             return std::array{i * 12, 250 - i * 12, 40 + i * 3, 255};
+         },
+         2},
+    };
+    for (const Case& sample : cases) {
+        auto picture = blankPicture(kWidth, kHeight);
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            const auto rgba = sample.pixel(i);
+            for (int channel = 0; channel < 4; ++channel)
+                picture->pixels[std::size_t(4 * i + channel)] = std::uint8_t(rgba[std::size_t(channel)]);
+        }
+        const auto shown = renderer.develop(picture);
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            const auto rgba = sample.pixel(i);
+            for (int channel = 0; channel < 4; ++channel) {
+                EXPECT_NEAR(shown->pixels[std::size_t(4 * i + channel)], rgba[std::size_t(channel)], sample.tolerance)
+                    << sample.name << ", pixel " << i << ", channel " << channel;
+            }
+        }
     }
 }
 
