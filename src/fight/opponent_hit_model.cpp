@@ -30,19 +30,14 @@ constexpr int kTutorialSpecialMoveDamage = 100;
 constexpr std::array Combotexts{"Power Punch!", "Nuke Blast!",   "Aegis Defense!",
                                 "Doom Attack!", "Mega Trample!", "Magna Sheild!"};
 
-/// Scaled to nothing, the special-move button cannot be pressed while the opponent is down.
-void CheckFatalbtnstatus(Vec3 scale) {
-    if (UIcontrol::Obj && UIcontrol::Obj->Specialmovebtn->isShown()) UIcontrol::Obj->Specialmovebtn->localScale = scale;
-}
-
 } // namespace
 
 void AIhitcontroller::AIplayerhitcontrollerstart(bool Sethealth) {
     if (Sethealth) Initialhealth = Health;
     UIcontrol* hud = UIcontrol::Obj;
     startRound(hud ? Display{hud->AIplayerheathbarstrips, hud->_AIplayerredbar, hud->_AIhittext} : Display{});
-    // The last round may have ended with the opponent down, and so with this button scaled away.
-    if (hud) hud->Specialmovebtn->localScale = {UIcontrol::kButtonScale, UIcontrol::kButtonScale, 0};
+    // The last round may have ended with a robot down, and so with this button scaled away.
+    if (hud) hud->Checkfatalbtnstatus();
 }
 
 void AIhitcontroller::Checkhealth(int damage, bool animated, int attack) {
@@ -145,7 +140,7 @@ void AIhitcontroller::knockDown() {
     _AIplayercontroller->Currentstate = Enemystatus::Reset;
     _Thisanimator->trigger("Stopwalk");
     showHitText(localised(rng().pick(Combotexts)));
-    CheckFatalbtnstatus({0, 0, 0});
+    if (UIcontrol::Obj) UIcontrol::Obj->Checkfatalbtnstatus();
 }
 
 void AIhitcontroller::advanceTutorial() {
@@ -182,7 +177,7 @@ void AIhitcontroller::Getup() {
     _Thisanimator->trigger("Getup");
     _AIplayercontroller->Currentstate = Enemystatus::Idle;
     if (hud) hud->Enablecontrols();
-    CheckFatalbtnstatus({UIcontrol::kButtonScale, UIcontrol::kButtonScale, 0});
+    if (hud) hud->Checkfatalbtnstatus();
 }
 
 void AIhitcontroller::knockOut(bool animated) {

@@ -100,6 +100,7 @@ void Playerhitcontroller::Checkanim(int attack) {
     showHitText(localised("Combo Move"));
     _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::Moveback;
     Isready = true;
+    if (UIcontrol::Obj) UIcontrol::Obj->Checkfatalbtnstatus();
     startTimer("Getup", 1.25f, &Playerhitcontroller::Getup);
     _playermovement->startTimer("Shakecam", 0.35f, &Playermovement::Shakecam);
 }
@@ -122,6 +123,7 @@ void Playerhitcontroller::Getup() {
     }
     _Thisanimator->trigger("Getup");
     Ishurt = Isready = false;
+    if (UIcontrol::Obj) UIcontrol::Obj->Checkfatalbtnstatus();
     // Presses of the block button were ignored on the floor; the pose catches up with them.
     _Thisanimator->setBool("Block", _playermovement->Isblocking);
 }

@@ -155,10 +155,7 @@ void UI_Control::Clickfunctions() {
     case Kind::Light: hud.Lightpunchnow(); break;
     case Kind::Powerpunch: hud.Powerpunchnow(true); break;
     case Kind::Shield: hud.Shieldpowenow(true); break;
-    case Kind::Specialmove:
-        hud.Specialmovenow();
-        object().hide();
-        break;
+    case Kind::Specialmove: hud.Specialmovenow(); break;
     case Kind::Helathkit:
         hud.Playerhealthaddnow();
         useBooster(Levelshandler::Purchasehealth);

@@ -81,8 +81,8 @@ void UIcontrol::Initialgamestart() {
     _leveltarget = Leveltarget::Obj;
     _playermovement = _leveltarget->_playermovement;
     if (Leveltarget::Currentround == 0) {
-        restartTimer("Makeisintrofalse", float(_leveltarget->Introtime), &UIcontrol::Makeisintrofalse);
         _playermovement->Getintrocampos();
+        Skipintroarea->setShown(!storeManager::isMultiPlayer && !_leveltarget->Istutorial);
     } else {
         restartTimer("Skip2", 0.1f, &UIcontrol::Skip2);
     }
@@ -94,6 +94,8 @@ void UIcontrol::Initialgamestart() {
     Stoptimer = true;
     // A quit before the clock starts must not count the last round's seconds a second time.
     targetseconds = float(Timeseconds);
+    // The banners of the new round stand under its own full time, not what the last one left.
+    showSecondsLeft(Timeseconds);
     if (auto* boosters = Powerupset->get<Powerupadd>()) boosters->Checkpowerups();
     Playercharacterimg->picture = Allcharacters.at(slotOf(Leveltarget::Playerselected, Leveltarget::Playermode));
     AIcharacterimg->picture = Allcharacters.at(slotOf(Leveltarget::AIplayerselected, Leveltarget::AIplayermode));
@@ -101,6 +103,7 @@ void UIcontrol::Initialgamestart() {
 }
 
 void UIcontrol::Showstartanim() {
+    Skipintroarea->hide();
     Roundnumberobj->text = std::to_string(Leveltarget::Currentround + 1);
     tween::scaleFrom(*Roundimage, {.x = 0.3f, .y = 0.3f}, {.time = 0.25f, .delay = 0.1f, .ease = Ease::OutBack});
     tween::scaleFrom(*Fight, {.x = 0.5f, .y = 0.5f}, {.time = 0.5f, .delay = 1.7f, .ease = Ease::OutElastic});
@@ -131,6 +134,8 @@ void UIcontrol::holdRobotSounds(bool held) {
 
 void UIcontrol::Enablecontrols() {
     if (Leveltarget::Obj && Leveltarget::Obj->Isfinishmatch) return;
+    // Both robots are let go in the frame that gives the player the buttons, so that neither side moves first.
+    if (_leveltarget && _leveltarget->Isintro) Makeisintrofalse();
     showAll(UIobjs);
     scaleBoosterButtons(true);
 }
@@ -162,6 +167,22 @@ void UIcontrol::Skip1() {
     if (_playermovement->_particlehandler) _playermovement->_particlehandler->Playsound(FightSound::Clear);
 }
 
+void UIcontrol::Skipintro() {
+    // The pause button's own press comes through here too.
+    if (Ispaused) return;
+    if (_playermovement->hasTimer("Enablenow")) return Skip1();
+    AIplayercontroller& opponent = *_leveltarget->_AIplayercontroller;
+    // Between the halves the opponent's intro has yet to start its music: a tap then waits for it.
+    if (!opponent.hasTimer("Enablenow")) return;
+    Skipintroarea->hide();
+    skipIntroCamera();
+    opponent.cancelTimer("Enablenow");
+    opponent.Enablenow();
+    _playermovement->animator().trigger("Idle");
+    opponent.animator().trigger("Idle");
+    if (opponent._particlehandler) opponent._particlehandler->Playsound(FightSound::Clear);
+}
+
 void UIcontrol::Skip2() {
     AIplayercontroller& opponent = *_leveltarget->_AIplayercontroller;
     skipIntroCamera();
@@ -172,7 +193,6 @@ void UIcontrol::Skip2() {
     restartTimer("Enablecontrols", 5, &UIcontrol::Enablecontrols);
     _playermovement->Isintro = false;
     opponent.Isintro = false;
-    startTimer("Makeisintrofalse", 4, &UIcontrol::Makeisintrofalse);
     if (opponent._particlehandler) opponent._particlehandler->Playsound(FightSound::Clear);
     if (_leveltarget->_soundmanager) _leveltarget->_soundmanager->cancelTimers();
 }
@@ -209,11 +229,14 @@ bool UIcontrol::runClock() {
         Stoptimer = true;
         judgeTimeOut();
     }
-    if (targetseconds >= 0 && roundedRestSeconds != secondsOnLabel_) {
-        secondsOnLabel_ = roundedRestSeconds;
-        _Timertext->text = minutesAndSeconds(std::chrono::seconds(roundedRestSeconds));
-    }
+    if (targetseconds >= 0) showSecondsLeft(roundedRestSeconds);
     return true;
+}
+
+void UIcontrol::showSecondsLeft(int seconds) {
+    if (seconds == secondsOnLabel_) return;
+    secondsOnLabel_ = seconds;
+    _Timertext->text = minutesAndSeconds(std::chrono::seconds(seconds));
 }
 
 void UIcontrol::judgeTimeOut() {

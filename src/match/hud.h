@@ -47,7 +47,8 @@ public:
     Ref<Object> Powerupset, Upgrade_Shieldbtn, Upgrade_Powerpunchbtn, Upgrade_Healthkitbtn;
 
     Ref<Object> Roundimage, Fight, _Firepatch1, _Firepatch2;
-    Ref<Text> Roundnumberobj; ///< On the first child of `Roundimage`.
+    Ref<Object> Skipintroarea; ///< Takes the taps that cut the intro short; shown only while it runs.
+    Ref<Text> Roundnumberobj;  ///< On the first child of `Roundimage`.
     Ref<Object> KOset, Letter_k, Letter_O, Letter_dot, Letter_you, Letter_win;
 
     Ref<Object> Pauseset, _Exitset, _Reviveset, _Tutorialfinishset, _Watchvideopopup, Tournamentcupset;
@@ -77,6 +78,9 @@ public:
     void Makeisintrofalse();
     void Skip1();
     void Skip2();
+    /// A tap on the fight during the first round's intro: the player's half ends at once, and a second tap ends the
+    /// opponent's. An online fight keeps both devices' intros in step and offers no skip.
+    void Skipintro();
     void Enableblackscreen();
     void Enableblackscreendelay() { Enableblackscreen(); }
     void Showkosetnow();
@@ -122,7 +126,10 @@ public:
     void Blockfuncdisable();
     void Heavypunchnow();
     void Lightpunchnow();
+    /// Refused while either robot is down: hidden then, and not spent.
     void Specialmovenow();
+    /// The special-move button shrinks away while either robot is down, and stands again as both are up.
+    void Checkfatalbtnstatus();
     void Shieldpowenow(bool Disablenow);
     void Powerpunchnow(bool Disablenow);
     void Playerhealthaddnow();
@@ -146,6 +153,7 @@ private:
 
     /// False when the frame ends with the clock.
     bool runClock();
+    void showSecondsLeft(int seconds);
     void judgeTimeOut();
     void readShortcuts();
     void Freezetimenow();

@@ -88,6 +88,13 @@ void UIcontrol::Specialmovenow() {
     if (isLessonAt(*_leveltarget, kSpecialMoveStep)) resumeLesson(*_leveltarget, kSpecialMoveStep + 1, "Specialmove");
 }
 
+void UIcontrol::Checkfatalbtnstatus() {
+    const bool down = _leveltarget && (_playermovement->_playerhitcontroller->Isready ||
+                                       _leveltarget->_AIplayercontroller->_AIhitcontroller->Isready);
+    const float scale = down ? 0 : kButtonScale;
+    Specialmovebtn->localScale = {scale, scale, 0};
+}
+
 void UIcontrol::Shieldpowenow(bool Disablenow) {
     _playermovement->Enableshieldnow();
     _playermovement->Enableshieldcount = 0;

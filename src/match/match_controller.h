@@ -41,9 +41,9 @@ public:
     Ref<Soundmanager> _soundmanager;
     /// Exists only in the tutorial fight.
     Ref<Tutorial> _tutorial;
-    int Introtime = 10; ///< Seconds from the first round's set-up until the robots may move.
 
     bool Istutorial = false;
+    /// Holds both robots from each round's set-up until the player's controls appear.
     bool Isintro = true;
     /// The round is over, or the fight was quit.
     bool Isfinishmatch = false;

@@ -98,6 +98,7 @@ void Leveltarget::Reloadfornextround() {
 
 void Leveltarget::Resetplayersnow(bool fullHealth) {
     Isfinishmatch = false;
+    Isintro = true;
     if (Currentround != 0) Iscamstable = true;
 
     Playermovement& player = *_playermovement;
@@ -125,7 +126,6 @@ void Leveltarget::clearForRematch() {
 void Leveltarget::Resetplayersnowfromrematch() {
     for (RobotController* robot : robots()) robot->model().show();
     menuSound(&Menusoundmanager::StopPlayerambiencesound);
-    Isintro = true;
     Iscamstable = false;
     Resetplayersnow(true);
     for (RobotController* robot : robots()) robot->_particlehandler->Enableallsounds();

@@ -139,8 +139,6 @@ Leveltarget& buildFightStage(int arena) {
     match.AIplayermode0 = templates(0, buildOpponent);
     match.AIplayermode1 = templates(1, buildOpponent);
     match.AIplayermode2 = templates(2, buildOpponent);
-    // As the fight word fades. By the time the opponent has idled and walked in, the player has the buttons.
-    match.Introtime = 11;
     return match;
 }
 

@@ -16,6 +16,13 @@ FightHud buildFightHud(Object& parent) {
     hud.Blackscreen = kit::block(*parts.canvas, "Blackscreen", {}, rgb(0x000000)).object();
     hud.Blackscreen->get<Image>()->fillScreen();
     hud.Blackscreen->tint.a = 0;
+    // Under everything else, so that any button shown over the intro keeps its own taps.
+    Object& skip = kit::group(*parts.canvas, "Skipintro");
+    Button& anywhere = kit::tappable(skip, {}, HANDLER(hud, Skipintro));
+    anywhere.fillScreen();
+    anywhere.feedback = false;
+    skip.hide();
+    hud.Skipintroarea = skip;
     addGauges(parts);
     addFightControls(parts);
     addBanners(*parts.canvas, hud);
