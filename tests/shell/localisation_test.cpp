@@ -74,5 +74,15 @@ TEST_F(Localisation, ThePackagedTableIsWholeInEveryLanguage) {
     }
 }
 
+// The shield turns every punch and kick, but a special move goes through it: its card must not promise more.
+TEST_F(Localisation, TheShieldCardNamesTheMoveThatGoesThroughInEveryLanguage) {
+    auto& table = world().add("Table").add<languageSetup>();
+    for (const std::string& language : table.languagesList) {
+        table.setLanguage(language);
+        EXPECT_THAT(toLower(localised("shield effect")), testing::HasSubstr(toLower(localised("special move"))))
+            << language;
+    }
+}
+
 } // namespace
 } // namespace ib::test
