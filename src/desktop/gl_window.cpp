@@ -44,8 +44,10 @@ void GlWindow::open(glm::ivec2 size, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    // Depth lives in the renderer's own targets.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Depth lives in the renderer's own targets; the window's is never used. It is there because a software
+    // rasterizer takes a fast path of its own for plain 2D draws into a target of colour alone, and that path
+    // leaves whole tiles of the page in one wrong colour.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
     window_.reset(SDL_CreateWindow("Ironbout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | flags),

@@ -4,7 +4,10 @@
 #include "desktop/renderer.h"
 #include "platform/core/application.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace ib {
 namespace {
@@ -13,6 +16,14 @@ std::shared_ptr<Picture> readBack(const gl::Destination& source) {
     auto picture = blankPicture(source.size.x, source.size.y);
     source.bind();
     glReadPixels(0, 0, source.size.x, source.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels.data());
+    if (!source.topRowFirst()) {
+        // The window's first row is its bottom.
+        const std::size_t row = 4 * std::size_t(source.size.x);
+        for (int top = 0, bottom = source.size.y - 1; top < bottom; ++top, --bottom) {
+            std::swap_ranges(picture->pixels.begin() + top * row, picture->pixels.begin() + (top + 1) * row,
+                             picture->pixels.begin() + bottom * row);
+        }
+    }
     // Back to straight alpha. Added light has none of its own, and is given as much as it is bright.
     for (auto pixel = picture->pixels.begin(); pixel != picture->pixels.end(); pixel += 4) {
         const int alpha = pixel[3] = *std::max_element(pixel, pixel + 4);
@@ -25,14 +36,33 @@ std::shared_ptr<Picture> readBack(const gl::Destination& source) {
 } // namespace
 
 struct Offscreen::Parts {
-    explicit Parts(std::optional<Quality> quality) : renderer(quality) {}
+    Parts(std::optional<Quality> quality, Showing showing)
+        : window(showing == Showing::InWindow ? GlWindow({.size = glm::ivec2(application().screenSize)})
+                                              : GlWindow(GlWindow::Offscreen{})),
+          renderer(quality), shown(showing == Showing::InWindow) {}
 
-    GlWindow window{GlWindow::Offscreen{}};
+    /// Drawn into as the game's window is, leaving the frame before to be shown just before.
+    void drawIntoWindow() {
+        renderer.drawWorld({0, application().screenSize}, [this] { SDL_GL_SwapWindow(window.handle()); });
+        glFlush();
+    }
+
+    void drawIntoPicture() {
+        const gl::Size size{application().screenSize};
+        if (!screen || screen->destination().size != size) screen.emplace(size);
+        // Where the window would show the frame before, which waits until all that came before is drawn.
+        renderer.drawWorld(screen->destination(), [] { glFinish(); });
+        glFlush();
+    }
+
+    GlWindow window;
     Renderer renderer;
+    bool shown;
     std::optional<gl::TextureTarget> screen;
 };
 
-Offscreen::Offscreen(std::optional<Quality> quality) : parts_(std::make_unique<Parts>(quality)) {}
+Offscreen::Offscreen(std::optional<Quality> quality, Showing showing)
+    : parts_(std::make_unique<Parts>(quality, showing)) {}
 Offscreen::~Offscreen() = default;
 
 void Offscreen::limitPaintingPerFrame(std::optional<double> milliseconds) {
@@ -40,17 +70,12 @@ void Offscreen::limitPaintingPerFrame(std::optional<double> milliseconds) {
 }
 
 void Offscreen::drawWorldUnread() {
-    drawNextFrame();
+    parts_->drawIntoPicture();
     glFinish();
 }
 
 void Offscreen::drawNextFrame() {
-    const gl::Size size{application().screenSize};
-    auto& screen = parts_->screen;
-    if (!screen || screen->destination().size != size) screen.emplace(size);
-    // Where the window would show the frame before, which waits until all that came before is drawn.
-    parts_->renderer.drawWorld(screen->destination(), [] { glFinish(); });
-    glFlush();
+    parts_->shown ? parts_->drawIntoWindow() : parts_->drawIntoPicture();
 }
 
 const FrameCounts& Offscreen::lastFrame() const {
@@ -60,6 +85,14 @@ const FrameCounts& Offscreen::lastFrame() const {
 std::shared_ptr<Picture> Offscreen::drawWorld() {
     drawWorldUnread();
     return readBack(parts_->screen->destination());
+}
+
+std::shared_ptr<Picture> Offscreen::drawWorldInWindow() {
+    if (!parts_->shown) throw std::logic_error("this renderer has no window");
+    parts_->drawIntoWindow();
+    auto picture = readBack({0, application().screenSize});
+    SDL_GL_SwapWindow(parts_->window.handle());
+    return picture;
 }
 
 std::shared_ptr<Picture> Offscreen::develop(const PicturePtr& picture) {
