@@ -74,8 +74,6 @@ protected:
         wait(0.5f);
         EXPECT_TRUE(TGameClient::mee->settle(kNetworkPatience));
         peer.sync();
-        // Keeps both below the rate at which the server takes them for a flood.
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     void run(float seconds) {
         for (; seconds > 0; seconds -= 0.5f) turn();

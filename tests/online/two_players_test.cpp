@@ -48,12 +48,11 @@ struct Player : DrivenGame {
 };
 
 /// The games take turns of a quarter of a second. Between turns they wait for the network, not for the clock, so a
-/// slow machine changes nothing.
+/// slow machine changes nothing; the games themselves keep within the rate that the server allows.
 class TwoPlayers : public testing::Test {
 protected:
-    static constexpr float kTurn = 0.25f;
-    /// Keeps a game below the rate at which the server takes it for a flood.
-    static constexpr auto kShortestTurn = 15ms;
+    /// Game seconds of a turn.
+    float turnSeconds = 0.25f;
 
     ServerProcess server;
     std::optional<Player> ann, bob;
@@ -114,10 +113,10 @@ protected:
     }
 
     void run(float seconds) {
-        for (; seconds > 0; seconds -= kTurn) turn();
+        for (; seconds > 0; seconds -= turnSeconds) turn();
     }
     void until(const Condition& condition, std::string_view what, float seconds = 60) {
-        for (; !condition(); seconds -= kTurn) {
+        for (; !condition(); seconds -= turnSeconds) {
             if (seconds <= 0) throw std::runtime_error(fmt::format("waited in vain for {}; {}", what, describe()));
             turn();
         }
@@ -139,14 +138,12 @@ private:
         for (Player* player : players()) player->receive();
     }
     void turn() {
-        const auto start = std::chrono::steady_clock::now();
-        both(fmt::format("wait {}", kTurn));
+        both(fmt::format("wait {}", turnSeconds));
         if (turnsBetweenSyncs > 0 && ++turns_ % turnsBetweenSyncs == 0) both("sync");
         for (Player* player : players()) {
             player->look();
             player->move();
         }
-        std::this_thread::sleep_until(start + kShortestTurn);
     }
 
     int turns_ = 0;
@@ -178,6 +175,17 @@ TEST_F(TwoPlayers, FightAMatchAndARematchWithOppositeVerdictsAndTheRightGold) {
     ann->tactic = Player::WalkIn;
     until([&] { return ann->fight("health")[0] < 100; }, "a blow");
     EXPECT_EQ(ann->gold(), kFirstGold - 3 * kFee);
+}
+
+// Flat out, a fight of two games sends far more than the server allows a client each second of the clock.
+TEST_F(TwoPlayers, GamesThatSyncEveryTenthOfASecondAreSlowedNotDropped) {
+    openTables();
+    pair();
+    turnSeconds = 0.1f;
+    turnsBetweenSyncs = 1;
+    EXPECT_EQ(&playMatch(Player::Attack, Player::Attack), &*bob);
+    EXPECT_EQ(bob->gold(), kFirstGold - kFee + kPrize);
+    EXPECT_TRUE(ann->canTap("reMatch"));
 }
 
 TEST_F(TwoPlayers, AnUnansweredRematchAndALateYesBothEndInTheFallbackOpponent) {

@@ -16,6 +16,9 @@ constexpr std::uint32_t kConnectTimeoutMs = 5000;
 constexpr int kWaitMs = 10;
 /// Minutes of a fight: the game has stopped pumping, or the server has gone mad.
 constexpr std::size_t kMostArrivals = 10'000;
+/// Well inside what the service allows, so that a game that runs faster than the clock is slowed, not dropped.
+constexpr double kRequestsPerSecond = wire::kRequestsPerSecond * 0.8;
+constexpr double kLargestBurst = wire::kLargestBurst / 2;
 
 StatusCode statusFor(enet_uint32 farewell) {
     switch (farewell) {
@@ -87,11 +90,18 @@ void RoomConnection::run(const std::stop_token& stop, const std::string& hostNam
 
 std::optional<StatusCode> RoomConnection::exchange(ENetHost& host, ENetPeer& server, std::uint32_t timeoutMs) {
     if (established_) {
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> since = now - std::exchange(lastSent_, now);
+        allowance_ = std::min(allowance_ + since.count() * kRequestsPerSecond, kLargestBurst);
         const std::lock_guard lock(mutex_);
-        for (const std::string& bytes : std::exchange(outgoing_, {})) {
+        const auto paced = std::min(outgoing_.size(), std::size_t(std::max(allowance_, 0.0)));
+        for (std::size_t i = 0; i < paced; ++i) {
+            const std::string& bytes = outgoing_[i];
             ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
             if (enet_peer_send(&server, 0, packet) != 0) enet_packet_destroy(packet);
         }
+        outgoing_.erase(outgoing_.begin(), outgoing_.begin() + std::ptrdiff_t(paced));
+        allowance_ -= double(paced);
     }
 
     ENetEvent event;

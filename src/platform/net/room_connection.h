@@ -3,6 +3,7 @@
 
 #include "platform/net/wire/rooms.h"
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -31,7 +32,7 @@ public:
     /// Says goodbye after what is still queued, and stops the thread.
     ~RoomConnection();
 
-    /// Leaves at once, or as soon as the connection stands.
+    /// Leaves at once, or as soon as the connection stands and the service's rate allows.
     void send(const wire::Packet& packet);
     std::deque<Arrival> takeArrivals();
 
@@ -44,6 +45,9 @@ private:
 
     int wakeUp_;
     bool established_ = false; ///< The thread's own.
+    /// How many requests may leave now; the thread's own. Requests beyond it wait their turn.
+    double allowance_ = 0;
+    std::chrono::steady_clock::time_point lastSent_;
     std::mutex mutex_;
     std::vector<std::string> outgoing_;
     std::deque<Arrival> arrivals_;

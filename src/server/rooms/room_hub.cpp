@@ -10,9 +10,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A fight sends some ten requests a second; a stalled line may deliver several seconds of them at once.
-constexpr double kRequestsPerSecond = 100;
-constexpr double kLargestBurst = 400;
 constexpr auto kTimeToAuthenticate = 10s;
 constexpr int kMostPlayersInARoom = 4;
 /// Keeps a room with all its players within one packet.

@@ -81,6 +81,10 @@ inline constexpr std::size_t kLargestPacket = 16 << 10;
 inline constexpr std::size_t kLongestText = 255;
 inline constexpr std::size_t kMostEntries = 255;
 inline constexpr std::uint32_t kSilenceTimeoutMs = 20'000;
+/// The service drops a client that sends faster than this, beyond a burst. A fight sends some ten requests a second;
+/// a stalled line may deliver several seconds of them at once.
+inline constexpr double kRequestsPerSecond = 100;
+inline constexpr double kLargestBurst = 400;
 
 struct Packet {
     enum class Kind : std::uint8_t { Request, Answer, Event };
