@@ -207,6 +207,14 @@ TEST_F(TwoPlayers, AnUnansweredRematchAndALateYesBothEndInTheFallbackOpponent) {
     EXPECT_EQ(bob->gold(), kFirstGold - kFee + kPrize);
 }
 
+TEST_F(TwoPlayers, TwoWhoPickATableAtOneMomentFightEachOther) {
+    openTables();
+    for (Player* player : {&*ann, &*bob}) player->send("tap Hidelist(2)");
+    for (Player* player : {&*ann, &*bob}) player->receive();
+    awaitFight();
+    expectEachOther();
+}
+
 TEST_F(TwoPlayers, AtDifferentTablesEachGetsTheFallbackOpponent) {
     openTables();
     openRoom(1);

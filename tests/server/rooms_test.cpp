@@ -115,6 +115,45 @@ TEST_F(Rooms, PlayersPairAtTheirOwnTableAndAThirdGetsNoSeat) {
     EXPECT_TRUE(dan.friendList[2].IsOnline);
 }
 
+// Each finds no room, and each would make one and wait in it for nobody.
+TEST_F(Rooms, TwoWhoLookAtOnceForTheSameTableMeetInOneRoom) {
+    for (const bool bobLooksAfterAnnCreates : {false, true}) {
+        const std::string suffix = bobLooksAfterAnnCreates ? "-late" : "";
+        Client& ann = player("ann" + suffix);
+        Client& bob = player("bob" + suffix);
+        ann.joinRandomRoom({{"roomTyp", 3}});
+        EXPECT_EQ(ann.answer(), kNoRandomMatch);
+        if (!bobLooksAfterAnnCreates) {
+            bob.joinRandomRoom({{"roomTyp", 3}});
+            EXPECT_EQ(bob.answer(), kNoRandomMatch);
+        }
+        ann.createRoom("ann-room" + suffix, 2, {"roomTyp"});
+        EXPECT_EQ(ann.answer(), kOk);
+        if (bobLooksAfterAnnCreates) {
+            bob.joinRandomRoom({{"roomTyp", 3}});
+        } else {
+            bob.createRoom("bob-room" + suffix, 2, {"roomTyp"});
+        }
+        EXPECT_EQ(bob.answer(), kOk);
+        EXPECT_EQ(bob.currentRoom()->name, "ann-room" + suffix);
+        EXPECT_FALSE(bob.isMasterClient());
+        EXPECT_TRUE(ann.pumpUntil([&] { return ann.currentRoom()->players.size() == 2; }));
+    }
+
+    // Another table, or a search long past, is no reason to share a room.
+    Client& cat = player("cat");
+    cat.joinRandomRoom({{"roomTyp", 4}});
+    EXPECT_EQ(cat.answer(), kNoRandomMatch);
+    cat.createRoom("cat-room", 2, {"roomTyp"});
+    EXPECT_EQ(cat.answer(), kOk);
+    Client& dan = player("dan");
+    dan.joinRandomRoom({{"roomTyp", 5}});
+    EXPECT_EQ(dan.answer(), kNoRandomMatch);
+    dan.createRoom("dan-room", 2, {"roomTyp"});
+    EXPECT_EQ(dan.answer(), kOk);
+    EXPECT_EQ(dan.currentRoom()->name, "dan-room");
+}
+
 TEST_F(Rooms, ClosedRoomCannotBeJoined) {
     Client& ann = host("ann", 1);
     ann.setRoomFlags(false, false);
@@ -179,14 +218,37 @@ TEST_F(Rooms, LeavingHandsTheRoomOnAndTheLastOneClosesIt) {
     EXPECT_TRUE(bob.pumpUntil([&] { return bob.ending == StatusCode::DisconnectByServer; }));
 }
 
-TEST_F(Rooms, FloodersAndImpostorsOfTheServiceAreDropped) {
-    Client& flooder = host("ann", 1);
-    for (int n = 0; n < 5000; ++n) flooder.raiseEvent(117, {});
+TEST_F(Rooms, ImpostorsOfTheServiceAreDropped) {
     Client& impostor = host("bob", 2);
     impostor.raiseEvent(kPlayerLeft, {});
-    for (Client* client : {&flooder, &impostor}) {
-        EXPECT_TRUE(client->pumpUntil([&] { return client->ending == StatusCode::DisconnectByServerLogic; }));
-    }
+    EXPECT_TRUE(impostor.pumpUntil([&] { return impostor.ending == StatusCode::DisconnectByServerLogic; }));
+}
+
+// The game's own client keeps within the rate, however fast it is asked to send.
+TEST_F(Rooms, AClientAskedToFloodIsSlowedNotDropped) {
+    Client& ann = host("ann", 1);
+    Client& bob = guest("bob", 1);
+    constexpr int kEvents = 500;
+    for (int n = 0; n < kEvents; ++n) ann.raiseEvent(117, {{"n", n}});
+    ann.sync();
+    EXPECT_FALSE(ann.ending);
+    EXPECT_TRUE(bob.pumpUntil([&] { return bob.events.size() >= kEvents; }));
+    EXPECT_EQ(valueOf<int>(bob.events.back().content, "n"), kEvents - 1);
+}
+
+TEST(RoomHubAlone, AFlooderIsDropped) {
+    std::vector<int> dropped;
+    server::RoomHub hub([](const auto&...) { return true; }, {[](int, const Packet&) {},
+                                                              [&](int connection) { dropped.push_back(connection); }});
+    auto now = server::RoomHub::Clock::now();
+    hub.connected(1, now);
+    hub.received(1, encode({.code = std::uint8_t(Operation::Authenticate), .text = "id"}), now);
+    const std::string ping = encode({.code = std::uint8_t(Operation::Ping)});
+    // At the most that the service allows, for long, nobody is dropped; a burst beyond it is.
+    for (int n = 0; n < 2000; ++n) hub.received(1, ping, now += 10ms);
+    EXPECT_TRUE(dropped.empty());
+    for (int n = 0; n < kLargestBurst + 10; ++n) hub.received(1, ping, now);
+    EXPECT_EQ(dropped, std::vector{1});
 }
 
 TEST(RoomHubAlone, NobodyReachesARoomTheyAreNotIn) {

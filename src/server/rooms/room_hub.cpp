@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kTimeToAuthenticate = 10s;
+/// How long a random join that found nothing stands for the room that its player creates next.
+constexpr auto kSeekLasts = 5s;
 constexpr int kMostPlayersInARoom = 4;
 /// Keeps a room with all its players within one packet.
 constexpr std::size_t kMostPropertyBytes = 2 << 10;
@@ -70,6 +72,7 @@ void RoomHub::received(Connection connection, std::string_view bytes, Clock::tim
     const auto found = clients_.find(connection);
     if (found == clients_.end()) return;
     Client& client = found->second;
+    now_ = now;
     const std::chrono::duration<double> silence = now - std::exchange(client.lastHeard, now);
     client.allowance = std::min(client.allowance + silence.count() * kRequestsPerSecond, kLargestBurst) - 1;
 
@@ -120,9 +123,15 @@ void RoomHub::createRoom(Client& client, const Packet& request) {
     if (request.text.empty() || request.number < 1 || request.number > kMostPlayersInARoom) {
         return answer(client, Operation::CreateRoom, kInvalidRequest, "A room needs a name and a few seats");
     }
+    // Two players who looked for the same at the same moment both found nothing: the second to create joins the first.
+    auto seek = std::exchange(client.seeking, {});
+    if (seek && now_ - seek->since > kSeekLasts) seek.reset();
+    if (Room* other = seek ? roomFor(client, *seek) : nullptr) return seat(client, *other, Operation::CreateRoom);
+
     const auto [entry, isNew] = rooms_.try_emplace({client.realm, request.text});
     if (!isNew) return answer(client, Operation::CreateRoom, kRoomNameTaken, "A room of that name exists");
     entry->second = {request.text, client.realm, request.number, request.table(0)};
+    entry->second.seekedBy = std::move(seek);
     seat(client, entry->second, Operation::CreateRoom);
 }
 
@@ -134,20 +143,29 @@ void RoomHub::joinByName(Client& client, const Packet& request) {
 }
 
 void RoomHub::joinRandom(Client& client, const Packet& request) {
-    const Table& expected = request.table(0);
+    Seek seek{request.table(0), request.number, now_};
+    if (Room* room = roomFor(client, seek)) return seat(client, *room, Operation::JoinRoom);
+    client.seeking = std::move(seek);
+    answer(client, Operation::JoinRandomRoom, kNoRandomMatch, "No match found");
+}
+
+RoomHub::Room* RoomHub::roomFor(const Client& client, const Seek& seek) {
     for (auto& [key, room] : rooms_) {
         if (!room.visible || room.admits(client) != kOk || room.realm != client.realm) continue;
+        if (seek.mostPlayers != 0 && seek.mostPlayers != room.mostPlayers) continue;
         const Table& listed = room.listedKeys;
-        if ((request.number == 0 || request.number == room.mostPlayers) && holds(room.properties, expected) &&
-            std::ranges::all_of(expected, [&](const auto& entry) { return listed.contains(entry.first); })) {
-            return seat(client, room, Operation::JoinRoom);
-        }
+        const bool isListed =
+            std::ranges::all_of(seek.expected, [&](const auto& entry) { return listed.contains(entry.first); });
+        const bool isLike = room.seekedBy && room.seekedBy->expected == seek.expected &&
+                            now_ - room.seekedBy->since <= kSeekLasts;
+        if (isListed && (holds(room.properties, seek.expected) || isLike)) return &room;
     }
-    answer(client, Operation::JoinRandomRoom, kNoRandomMatch, "No match found");
+    return nullptr;
 }
 
 void RoomHub::seat(Client& client, Room& room, Operation answeredAs) {
     client.room = &room;
+    client.seeking.reset();
     client.actor = ++room.lastActor;
     client.properties.clear();
     room.players.push_back(&client);

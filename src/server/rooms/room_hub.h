@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace ib::server {
@@ -33,6 +34,12 @@ public:
 private:
     struct Room;
 
+    struct Seek {
+        wire::Table expected;
+        int mostPlayers = 0;
+        Clock::time_point since;
+    };
+
     struct Client {
         Connection connection = 0;
         Clock::time_point connectedAt, lastHeard;
@@ -43,6 +50,8 @@ private:
         std::string realm; ///< Players meet only those of their own version and region.
         Room* room = nullptr;
         int actor = 0;
+        /// What its last random join looked for and did not find: the room it creates next is found by the same.
+        std::optional<Seek> seeking;
         wire::Table properties;
 
         wire::Table identity() const { return {{"actor", actor}, {"userId", userId}, {"nick", nick}}; }
@@ -55,6 +64,8 @@ private:
         bool open = true, visible = true;
         int lastActor = 0;
         std::vector<Client*> players; ///< In the order they came; the first is the master client.
+        /// The search that its creator made before it: until its own properties are written, it is found by that.
+        std::optional<Seek> seekedBy;
 
         wire::ReturnCode admits(const Client& client) const;
         wire::Table flags() const { return {{"open", open}, {"visible", visible}}; }
@@ -66,6 +77,8 @@ private:
     void createRoom(Client& client, const wire::Packet& request);
     void joinByName(Client& client, const wire::Packet& request);
     void joinRandom(Client& client, const wire::Packet& request);
+    /// A room that a random join with these hopes may enter; null when none.
+    Room* roomFor(const Client& client, const Seek& seek);
     void seat(Client& client, Room& room, wire::Operation answeredAs);
     void leave(Client& client);
     void findFriends(Client& client, const wire::Packet& request);
@@ -82,6 +95,7 @@ private:
     std::unordered_map<Connection, Client> clients_;
     std::unordered_multimap<std::string, const Client*> online_;
     std::map<std::pair<std::string, std::string>, Room> rooms_; ///< By realm and name.
+    Clock::time_point now_; ///< Of the request being served.
 };
 
 } // namespace ib::server
