@@ -98,8 +98,6 @@ void Playermovement::FixedUpdateMe() {
     Restrictpostions();
     const Leveltarget& match = *Leveltarget::Obj;
     if (Isfinishmatch || Isintro || match.Isintro || match.Isfinishmatch || _playerhitcontroller->Isready) return;
-    if (input().keyDown(Key::D)) Heavypunchnow();
-    if (input().keyDown(Key::G)) Lightpunchnow();
     Movementfunction();
 }
 

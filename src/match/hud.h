@@ -64,6 +64,9 @@ public:
     bool Stoptimer = true;
     bool Ispaused = false;
     int Starcount = 0;
+    /// Fight action records of an online match, sent and received.
+    int EventcountofSender = 0;
+    int EventcountofReceiever = 0;
 
     /// The seconds fought in this round, for the battle-time statistic.
     int secondsFought() const;

@@ -150,7 +150,9 @@ void GameScreen::CheckIsFightStart() {
 
 void GameScreen::sendPlayerActions(const FightAction& action) {
     // A held button is let go as the scene is taken down, which at the end of a run is after the client.
-    if (TGameClient::mee) roomClient().sendShowEvent(MatchEvent::Actions, tableOf(action));
+    if (!TGameClient::mee) return;
+    if (UIcontrol::Obj) ++UIcontrol::Obj->EventcountofSender;
+    roomClient().sendShowEvent(MatchEvent::Actions, tableOf(action));
 }
 
 void GameScreen::sendFatalButtonEnableEvent(bool FatalStatus) {

@@ -2,6 +2,7 @@
 
 #include "accounts/backend_connection.h"
 #include "fight/opponent_robot.h"
+#include "match/hud.h"
 #include "match/result_screen.h"
 #include "match/versus_page.h"
 #include "online/connection.h"
@@ -177,6 +178,7 @@ void TGameClient::takeMatchEvent(MatchEvent event, const wire::Table& content) {
         match.otherPlayerReady = true;
         return match.CheckIsFightStart();
     case MatchEvent::Actions:
+        if (UIcontrol::Obj) ++UIcontrol::Obj->EventcountofReceiever;
         if (auto action = fightActionOf(content); action && remote) remote->receive(std::move(*action));
         return;
     case MatchEvent::Fatal:

@@ -215,6 +215,19 @@ TEST_F(TwoPlayers, TwoWhoPickATableAtOneMomentFightEachOther) {
     expectEachOther();
 }
 
+TEST_F(TwoPlayers, OneKeyPressIsOneBlowAndOneRecordOnTheLine) {
+    openTables();
+    pair();
+    run(3); // The intro is over.
+    for (const char* key : {"D", "G"}) {
+        const Json sent = ann->fight("records")[0], received = bob->fight("records")[1];
+        ann->ask(fmt::format("key {}", key));
+        run(1);
+        EXPECT_EQ(ann->fight("records")[0], sent.get<int>() + 1) << key;
+        EXPECT_EQ(bob->fight("records")[1], received.get<int>() + 1) << key;
+    }
+}
+
 TEST_F(TwoPlayers, AtDifferentTablesEachGetsTheFallbackOpponent) {
     openTables();
     openRoom(1);

@@ -101,6 +101,9 @@ void fight(Request& request) {
                       {"wins", {Leveltarget::Noofplayerwin, Leveltarget::NoofAIplayerwin}},
                       {"health", {player->_playerhitcontroller->Health, opponent->_AIhitcontroller->Health}},
                       {"x", {player->model().position().x, opponent->model().position().x}}};
+    if (UIcontrol::Obj) {
+        request.answer["records"] = {UIcontrol::Obj->EventcountofSender, UIcontrol::Obj->EventcountofReceiever};
+    }
 }
 
 void getPreference(Request& request) {

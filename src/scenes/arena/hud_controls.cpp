@@ -64,7 +64,7 @@ void addActions(FightHud& parts) {
         button.Isblock = kind == Kind::Block;
         return &button.object();
     };
-    // Left to right like their keys.
+    // Left to right like their keys. A key presses its button and nothing else, so one press is one blow.
     parts.heavy = action(Kind::Heavy, "punch", {.at = {-288, 78}, .size = 108, .color = theme::Amber, .key = Key::D});
     parts.block = action(Kind::Block, "block", {.at = {-178, 100}, .size = 92, .key = Key::F});
     parts.light = action(Kind::Light, "kick", {.at = {-80, 156}, .size = 108, .color = theme::Amber, .key = Key::G});
