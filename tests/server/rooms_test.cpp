@@ -238,8 +238,8 @@ TEST_F(Rooms, AClientAskedToFloodIsSlowedNotDropped) {
 
 TEST(RoomHubAlone, AFlooderIsDropped) {
     std::vector<int> dropped;
-    server::RoomHub hub([](const auto&...) { return true; }, {[](int, const Packet&) {},
-                                                              [&](int connection) { dropped.push_back(connection); }});
+    server::RoomHub hub([](const auto&...) { return true; },
+                        {[](int, const Packet&) {}, [&](int connection) { dropped.push_back(connection); }});
     auto now = server::RoomHub::Clock::now();
     hub.connected(1, now);
     hub.received(1, encode({.code = std::uint8_t(Operation::Authenticate), .text = "id"}), now);

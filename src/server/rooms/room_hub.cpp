@@ -156,8 +156,8 @@ RoomHub::Room* RoomHub::roomFor(const Client& client, const Seek& seek) {
         const Table& listed = room.listedKeys;
         const bool isListed =
             std::ranges::all_of(seek.expected, [&](const auto& entry) { return listed.contains(entry.first); });
-        const bool isLike = room.seekedBy && room.seekedBy->expected == seek.expected &&
-                            now_ - room.seekedBy->since <= kSeekLasts;
+        const bool isLike =
+            room.seekedBy && room.seekedBy->expected == seek.expected && now_ - room.seekedBy->since <= kSeekLasts;
         if (isListed && (holds(room.properties, seek.expected) || isLike)) return &room;
     }
     return nullptr;

@@ -95,7 +95,7 @@ private:
     std::unordered_map<Connection, Client> clients_;
     std::unordered_multimap<std::string, const Client*> online_;
     std::map<std::pair<std::string, std::string>, Room> rooms_; ///< By realm and name.
-    Clock::time_point now_; ///< Of the request being served.
+    Clock::time_point now_;                                     ///< Of the request being served.
 };
 
 } // namespace ib::server
