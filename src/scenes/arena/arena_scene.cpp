@@ -22,6 +22,7 @@ void buildArenaScene(int arena) {
     match.Maincam->rig().setParent(&inGame);
     auto& camera = *match.Maincam->object().get<Camera>();
     fitToCanvas(camera, camera.fieldOfView);
+    match.Maincam->clearOfControls = fightControlsReach();
     const FightHud hud = buildFightHud(inGame);
     Versuspage& versus = buildVersusPage(match, inGame, arena);
     // Both first-run guides lead to the first arena.

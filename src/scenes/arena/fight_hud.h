@@ -19,6 +19,9 @@ struct FightHud {
 
 FightHud buildFightHud(Object& parent);
 
+/// Canvas pixels from the screen's left and right edges to the inner edge of the fight controls, with a margin.
+Vec2 fightControlsReach();
+
 /// Its two halves.
 void addGauges(FightHud& parts);
 void addFightControls(FightHud& parts);

@@ -27,12 +27,21 @@ UI_Control& addButton(Object& parent, UIcontrol& hud, Kind kind, std::string_vie
     return button;
 }
 
+// The direction pad, from the bottom left.
+constexpr Vec2 kPadCentre{164, 160};
+constexpr float kPadReach = 86;
+constexpr float kDirectionSize = 92;
+// The heavy blow's button stands furthest in from the bottom right.
+constexpr Vec2 kHeavyAt{-288, 78};
+constexpr float kBlowSize = 108;
+
 void addDirections(FightHud& parts) {
-    constexpr Vec2 kCentre{164, 160};
-    constexpr float kReach = 86;
+    constexpr Vec2 kCentre = kPadCentre;
+    constexpr float kReach = kPadReach;
     Object& pad = kit::group(kit::anchor(*parts.canvas, kit::BottomLeft), "Directions", kCentre);
     const auto direction = [&](Kind kind, std::string_view icon, Key key, Vec2 towards, int attack) {
-        UI_Control& button = addButton(pad, *parts.hud, kind, icon, {.at = towards * kReach, .size = 92, .key = key});
+        UI_Control& button =
+            addButton(pad, *parts.hud, kind, icon, {.at = towards * kReach, .size = kDirectionSize, .key = key});
         button.Setplayerattackcount = attack;
         button.Iscountinuous = towards.x != 0;
         return &button.object();
@@ -65,9 +74,11 @@ void addActions(FightHud& parts) {
         return &button.object();
     };
     // Left to right like their keys. A key presses its button and nothing else, so one press is one blow.
-    parts.heavy = action(Kind::Heavy, "punch", {.at = {-288, 78}, .size = 108, .color = theme::Amber, .key = Key::D});
+    parts.heavy =
+        action(Kind::Heavy, "punch", {.at = kHeavyAt, .size = kBlowSize, .color = theme::Amber, .key = Key::D});
     parts.block = action(Kind::Block, "block", {.at = {-178, 100}, .size = 92, .key = Key::F});
-    parts.light = action(Kind::Light, "kick", {.at = {-80, 156}, .size = 108, .color = theme::Amber, .key = Key::G});
+    parts.light =
+        action(Kind::Light, "kick", {.at = {-80, 156}, .size = kBlowSize, .color = theme::Amber, .key = Key::G});
 
     hud.Powerpunchbtn = addPower(actions, hud, Kind::Powerpunch, kPowerPunchLook, {-182, 232}, Key::Digit1,
                                  UIcontrol::kPowerPunchButtonScale);
@@ -94,6 +105,11 @@ void addBoosters(FightHud& parts) {
 }
 
 } // namespace
+
+Vec2 fightControlsReach() {
+    constexpr float kMargin = 24;
+    return {kPadCentre.x + kPadReach + kDirectionSize / 2 + kMargin, -kHeavyAt.x + kBlowSize / 2 + kMargin};
+}
 
 void addFightControls(FightHud& parts) {
     addDirections(parts);
