@@ -26,11 +26,11 @@ struct Actor {
     RobotEffects& effects;
 };
 
-Actor addActor(Object& model, int slot, Role role, Side side) {
-    const RobotBody body = buildRobot(model, slot);
+Actor addActor(Object& model, int slot, Role role, Side side, Livery livery = Livery::Own) {
+    const RobotBody body = buildRobot(model, slot, livery);
     const RobotAnimator::Points points{&model.addChild("Damage"), &model.addChild("Combohit"), &model.addChild("Look")};
     auto& animator = model.add<RobotAnimator>(controllerOf(role, robotOf(slot)), body, robotOf(slot), side, points);
-    return {points, animator, model.add<RobotEffects>(animator, robotAccent(slot))};
+    return {points, animator, model.add<RobotEffects>(animator, robotAccent(slot, livery))};
 }
 
 Object* addPath(Object& root, std::string name, const std::vector<Vec3>& points, Vec3 scale, float shift = 0) {
@@ -41,10 +41,11 @@ Object* addPath(Object& root, std::string name, const std::vector<Vec3>& points,
 
 } // namespace
 
-FighterRig buildFighter(Object& root, int slot, Side side) {
+FighterRig buildFighter(Object& root, int slot, Side side, Livery livery) {
     const bool isPlayer = side == Side::Player;
     Object& model = root.addChild("Model");
-    const auto [points, animator, effects] = addActor(model, slot, isPlayer ? Role::Player : Role::Opponent, side);
+    const auto [points, animator, effects] =
+        addActor(model, slot, isPlayer ? Role::Player : Role::Opponent, side, livery);
     effects.addBlockEffect();
     effects.addShield();
     effects.addTrails();

@@ -1,6 +1,7 @@
 // Robots that move: for the arena, for the menus and for the duel-war preview. `slot` is 0 to 44.
 #pragma once
 
+#include "art/robots.h"
 #include "platform/core/object.h"
 
 namespace ib {
@@ -28,8 +29,9 @@ struct FighterRig {
     Object* finishPath = nullptr;
 };
 
-/// Adds the model and the camera paths below `root`, which stands on the floor and faces its +z.
-FighterRig buildFighter(Object& root, int slot, Side side);
+/// Adds the model and the camera paths below `root`, which stands on the floor and faces its +z. A robot that meets
+/// one of its own make fights in its rival's paint.
+FighterRig buildFighter(Object& root, int slot, Side side, art::Livery livery = art::Livery::Own);
 
 /// Makes `model` a robot that faces its +z and idles. The triggers "Animset1" to "Animset4" play a flourish: its
 /// intro, its win pose, a combination of punches, a power-up.

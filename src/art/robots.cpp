@@ -43,7 +43,7 @@ struct RobotModel {
     std::vector<Halo::Place> halos;
 };
 
-auto& models = perRun<std::array<std::shared_ptr<const RobotModel>, kSlotCount>>();
+auto& models = perRun<std::array<std::array<std::shared_ptr<const RobotModel>, kSlotCount>, 2>>();
 
 Proportions readProportions(const AssetField& field) {
     using P = Proportions;
@@ -121,7 +121,7 @@ std::vector<Halo::Place> readHalos(const AssetField& halos) {
     return places;
 }
 
-RobotModel readModel(int robot, int mode) {
+RobotModel readModel(int robot, int mode, Livery livery) {
     std::string name(kRobotNames[robot]);
     name[0] = char(std::tolower(name[0]));
     const AssetField shared = AssetField::open("robots/shared.json");
@@ -130,29 +130,43 @@ RobotModel readModel(int robot, int mode) {
     ShapeKit kit;
     kit.learn(shared);
     kit.learn(file);
+    const auto wearRival = [&] {
+        for (const AssetField& source : {shared, file}) {
+            if (const auto rival = source.find("rival")) kit.learn(*rival);
+        }
+    };
+    // Before the modes, whose paints may name these, and after them, which may replace them.
+    if (livery == Livery::Rival) {
+        kit.swapPaints("main", "trim", file);
+        wearRival();
+    }
     for (const AssetField& source : {shared, file}) {
         if (const auto modes = source.find("modes")) kit.learn(modes->items(kModeCount)[mode]);
     }
+    if (livery == Livery::Rival) wearRival();
     return {readProportions(file["proportions"]), kit.paint("glow", file).color, buildMeshes(file["bones"], kit, mode),
             readHalos(file["halos"])};
 }
 
 /// A robot whose file is broken borrows the first robot's body, so that its fights can still be played.
-const RobotModel& modelOf(int slot) {
+const RobotModel& modelOf(int slot, Livery livery = Livery::Own) {
     slot = std::clamp(slot, 0, kSlotCount - 1);
-    if (!models[slot]) {
+    auto& model = models[std::size_t(livery)][slot];
+    if (!model) {
         const int robot = slot / kModeCount, mode = slot % kModeCount;
-        RobotModel model;
-        if (!reportingAssetErrors([&] { model = readModel(robot, mode); }) && robot != 0) model = modelOf(mode);
-        models[slot] = std::make_shared<const RobotModel>(std::move(model));
+        RobotModel made;
+        if (!reportingAssetErrors([&] { made = readModel(robot, mode, livery); }) && robot != 0) {
+            made = modelOf(mode, livery);
+        }
+        model = std::make_shared<const RobotModel>(std::move(made));
     }
-    return *models[slot];
+    return *model;
 }
 
 } // namespace
 
-RobotBody buildRobot(Object& model, int slot) {
-    const RobotModel& source = modelOf(slot);
+RobotBody buildRobot(Object& model, int slot, Livery livery) {
+    const RobotModel& source = modelOf(slot, livery);
     RobotBody body{.proportions = source.proportions};
     for (int bone = 0; bone < kBoneCount; ++bone) {
         Object& parent = kBoneParents[bone] == kNoBone ? model : *body.bones[kBoneParents[bone]];
@@ -165,16 +179,16 @@ RobotBody buildRobot(Object& model, int slot) {
     return body;
 }
 
-void prepareRobot(int slot) {
-    modelOf(slot);
+void prepareRobot(int slot, Livery livery) {
+    modelOf(slot, livery);
 }
 
 const Proportions& robotProportions(int slot) {
     return modelOf(slot).proportions;
 }
 
-Color robotAccent(int slot) {
-    return modelOf(slot).accent;
+Color robotAccent(int slot, Livery livery) {
+    return modelOf(slot, livery).accent;
 }
 
 void poseOnGuard(const RobotBody& body) {

@@ -22,13 +22,18 @@ struct RobotBody {
     Proportions proportions;
 };
 
-/// Adds the bones below `model`, in the rest pose, each with a MeshView. Meshes are made once a slot and shared.
-RobotBody buildRobot(Object& model, int slot);
+/// What a robot wears: its own paint, or the one it puts on to fight a robot of its own make. The rival's trim becomes
+/// its main paint over dark metal, and its eyes and core burn red.
+enum class Livery { Own, Rival };
+
+/// Adds the bones below `model`, in the rest pose, each with a MeshView. Meshes are made once a slot and livery,
+/// and shared.
+RobotBody buildRobot(Object& model, int slot, Livery livery = Livery::Own);
 /// Makes a slot's meshes ahead of time, behind a loading screen.
-void prepareRobot(int slot);
+void prepareRobot(int slot, Livery livery = Livery::Own);
 const Proportions& robotProportions(int slot);
 /// The colour of its eyes and core, for its effects and for the interface around it.
-Color robotAccent(int slot);
+Color robotAccent(int slot, Livery livery = Livery::Own);
 
 /// A still boxer's guard, for a robot that has no animator.
 void poseOnGuard(const RobotBody& body);

@@ -171,6 +171,12 @@ const Paint& ShapeKit::paint(std::string_view name, const AssetField& where) con
     return found->second;
 }
 
+void ShapeKit::swapPaints(std::string_view one, std::string_view other, const AssetField& where) {
+    const Paint first = paint(one, where);
+    paints_.insert_or_assign(std::string(one), paint(other, where));
+    paints_.insert_or_assign(std::string(other), first);
+}
+
 Mesh ShapeKit::build(const AssetField& parts, const ShapeOptions& options) const {
     return build(std::span(&parts, 1), options);
 }

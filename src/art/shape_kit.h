@@ -52,6 +52,8 @@ public:
 
     /// `where` takes the blame for an unknown name.
     const Paint& paint(std::string_view name, const AssetField& where) const;
+    /// Each of the two paints takes the other's place; `where` takes the blame for an unknown name.
+    void swapPaints(std::string_view one, std::string_view other, const AssetField& where);
 
     /// Merges a list of parts into one mesh.
     Mesh build(const AssetField& parts, const ShapeOptions& options = {}) const;

@@ -32,8 +32,9 @@ constexpr std::array kRobotClipNames{"intro",       "footstep",  "punch_swing", 
                                      "fall",        "win",       "final_fall"};
 
 /// Builds the robot, and wires what both sides' controllers need of it.
-FighterRig assemble(Object& root, RobotController& controller, int slot, Side side) {
-    FighterRig rig = buildFighter(root, slot, side);
+FighterRig assemble(Object& root, RobotController& controller, int slot, Side side,
+                    art::Livery livery = art::Livery::Own) {
+    FighterRig rig = buildFighter(root, slot, side, livery);
     controller.Selectname = Playernames(robotOfSlot(slot));
     controller.Introcam = rig.introPath;
     controller.Finishcam = rig.finishPath;
@@ -55,9 +56,14 @@ void buildPlayer(Object& root, int slot) {
     player.Specialparticles = rig.specialEffects;
 }
 
+/// A robot of the player's own make and mode would be its twin: it wears the rival's paint.
+art::Livery opponentLivery(int slot) {
+    return slot == slotOf(Leveltarget::Playerselected, Leveltarget::Playermode) ? art::Livery::Rival : art::Livery::Own;
+}
+
 void buildOpponent(Object& root, int slot) {
     auto& opponent = root.add<AIplayercontroller>();
-    const FighterRig rig = assemble(root, opponent, slot, Side::Opponent);
+    const FighterRig rig = assemble(root, opponent, slot, Side::Opponent, opponentLivery(slot));
     rig.model->add<AIhitcontroller>();
     opponent.AIplayeranim = rig.animator;
     opponent._AIhand = rig.lookTarget;
@@ -144,7 +150,10 @@ Leveltarget& buildFightStage(int arena) {
 
 SceneDefinition::Steps prepareFightStage(int arena) {
     return {[arena] { prepareArena(arena); }, [] { art::prepareRobot(selectedRobotSlot()); },
-            [] { art::prepareRobot(slotOf(Selectlevel::AIindex, Selectlevel::AImodevalue)); }};
+            [] {
+                const int slot = slotOf(Selectlevel::AIindex, Selectlevel::AImodevalue);
+                art::prepareRobot(slot, opponentLivery(slot));
+            }};
 }
 
 } // namespace ib

@@ -52,6 +52,39 @@ TEST_F(Robots, EveryTrophyHasAModel) {
     }
 }
 
+// In a mirror match the opponent must be told apart at a glance, by its paint alone.
+TEST_F(Robots, EveryRivalKeepsItsShapeInAPaintOfItsOwn) {
+    // The share of the rival's surface, where it meets the robot's own, that is painted differently.
+    const auto repainted = [](const Object& own, const Object& rival) {
+        const auto ownViews = own.allBelow<MeshView>(), rivalViews = rival.allBelow<MeshView>();
+        std::size_t changed = 0, matched = 0;
+        for (std::size_t part = 0; part < std::min(ownViews.size(), rivalViews.size()); ++part) {
+            std::map<std::array<int, 3>, Vec3> colourAt;
+            const auto key = [](Vec3 at) { return std::array{int(at.x * 1e4f), int(at.y * 1e4f), int(at.z * 1e4f)}; };
+            const auto colour = [](const Vertex& vertex) {
+                return Vec3{vertex.color.r, vertex.color.g, vertex.color.b};
+            };
+            for (const Vertex& vertex : ownViews[part]->mesh->vertices) colourAt[key(vertex.position)] = colour(vertex);
+            for (const Vertex& vertex : rivalViews[part]->mesh->vertices) {
+                const auto found = colourAt.find(key(vertex.position));
+                if (found == colourAt.end()) continue;
+                ++matched;
+                changed += glm::distance(found->second, colour(vertex)) > 48;
+            }
+        }
+        return float(changed) / float(std::max<std::size_t>(matched, 1));
+    };
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        SCOPED_TRACE(fmt::format("{} in mode {}", kRobotNames[slot / kModeCount], slot % kModeCount));
+        const Object& own = world().spawn("Robot", [=](Object& model) { buildRobot(model, slot); });
+        const Object& rival = world().spawn("Rival", [=](Object& model) { buildRobot(model, slot, Livery::Rival); });
+        EXPECT_EQ(measure(rival).highest, measure(own).highest);
+        EXPECT_GT(repainted(own, rival), 0.2f);
+        EXPECT_NE(robotAccent(slot, Livery::Rival), robotAccent(slot));
+    }
+    EXPECT_EQ(logged.count("Broken asset"), 0);
+}
+
 TEST_F(Robots, ABrokenFileIsReportedOnceAndAnotherBodyStandsIn) {
     options.replacedAssets["robots/coyote.json"] = R"({"proportions": {"shin": "long"}})";
     restart();
