@@ -66,9 +66,30 @@ void Checklevelstatus::Checkmultiplayerreset() {
 }
 
 void Checklevelstatus::noClickResponse() {
-    rematchRequested_ = false;
+    endRematchRequest();
     Waitingtext->text = localised("Player denied your request...");
     startTimer("hideWaitingPop", 2, &Checklevelstatus::Disablebuttonnow);
+}
+
+void Checklevelstatus::cancelRematch() {
+    if (!rematchRequested_) return;
+    endRematchRequest();
+    RematchWaiting->hide();
+    rematchBtn->interactable = true;
+    // Withdraws the offer, so that a late yes starts nothing.
+    if (isKnownToBackend()) GameScreen::Instance->ReMatchDeny();
+}
+
+void Checklevelstatus::endRematchRequest() {
+    rematchRequested_ = false;
+    cancelTimer("startRematchWithAI");
+    storeManager::AddGold(Versuspage::mee->_Assigncostofmatch);
+    _Goldcounttext->text = std::to_string(storeManager::getGold());
+}
+
+void Checklevelstatus::rematchWithdrawn() {
+    GameScreen::Instance->isRematchOffered = false;
+    RematchPopUp->hide();
 }
 
 void Checklevelstatus::startRematchWithAI() {

@@ -79,6 +79,10 @@ public:
     void Checkmultiplayerreset();
     void noClickResponse();
     void Disablebuttonnow() { RematchWaiting->hide(); }
+    /// Leaves the wait for an answer, and takes the rematch's price back.
+    void cancelRematch();
+    /// The other player no longer asks.
+    void rematchWithdrawn();
 
 private:
     void created() override;
@@ -115,6 +119,8 @@ private:
     void Checkratepopup();
 
     void startRematchWithAI();
+    /// The request has an answer, or none is wanted: no fallback follows, and the price comes back.
+    void endRematchRequest();
     void resetForRematch();
 
     bool rematchRequested_ = false;

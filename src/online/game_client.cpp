@@ -195,6 +195,7 @@ void TGameClient::takeMatchEvent(MatchEvent event, const wire::Table& content) {
         return;
     case MatchEvent::ReMatchDeny:
         if (result && result->isRematchRequested()) result->noClickResponse();
+        if (result && match.isRematchOffered) result->rematchWithdrawn();
         return;
     case MatchEvent::StartedAI: Versuspage::mee->isClientStartedWithAI = true; return;
     }

@@ -17,6 +17,7 @@ void addRematch(Object& screen, Checklevelstatus& result) {
     result.rematchBtn = offer.button;
 
     Object& waiting = kit::popup(screen, "RematchWaiting", "rematch", {.size = {640, 320}, .accent = theme::Green});
+    kit::closeButton(waiting, HANDLER(result, cancelRematch));
     kit::spinner(waiting, {0, 16}, 72);
     result.Waitingtext =
         kit::text(waiting, "Waitingtext", "", {.at = {0, -80}, .size = {576, 0}, .style = theme::Heading});
