@@ -60,9 +60,17 @@ void Versuspage::callback(float val) {
 }
 
 bool Versuspage::CheckMultiplayerdeductions(int Indexvalue) {
-    if (storeManager::CheckAndDeductGold(_Assignmultiplayercosts.at(Indexvalue - 1))) return true;
+    const int price = _Assignmultiplayercosts.at(Indexvalue - 1);
+    if (storeManager::CheckAndDeductGold(price)) {
+        tablePricePaid_ = price;
+        return true;
+    }
     showToast("not enough gold");
     return false;
+}
+
+void Versuspage::refundTable() {
+    if (const int price = std::exchange(tablePricePaid_, 0); price > 0) storeManager::AddGold(price);
 }
 
 void Versuspage::startGameInNoRoomCase(float seconds) {
@@ -217,6 +225,25 @@ void Versuspage::startRematch() {
     if (isClientStartedWithAI || !GameScreen::Instance->hasOpponent()) standInForOpponent();
     _leveltargetref->Resetplayersnowfromrematch();
     if (UIcontrol::Obj) UIcontrol::Obj->showFighters();
+}
+
+void Versuspage::leaveOnline() {
+    const bool hasOpponentCome = opponentRevealed_ || AIplayercontroller::IsautoAIactive ||
+                                 (GameScreen::Instance && GameScreen::Instance->otherPlayerPosIndex >= 0);
+    if (tablePricePaid_ > 0 && hasOpponentCome) return Leavematchset->show();
+    refundTable();
+    leaveMatch();
+}
+
+void Versuspage::leaveMatch() {
+    Leavematchset->hide();
+    roomClient().backToLobby();
+    leaveFor(Scenenames::Menupage);
+}
+
+void Versuspage::stayForMatch() {
+    playClick();
+    Leavematchset->hide();
 }
 
 void Versuspage::homeBtnClick() {

@@ -226,6 +226,7 @@ void Versuspage::Gotogameselection() {
     // The fight is paid for and about to start.
     if (hasTimer("Startgame")) return;
     playClick();
+    if (Leavematchset) return leaveOnline();
     if (TGameClient::mee) TGameClient::mee->backToLobby();
     if (Selectlevel::Istournamentmatch) return Exitset->show();
     leaveFor(Levelshandler::Isnormallevels ? Scenenames::Levelselection : Scenenames::Menupage);

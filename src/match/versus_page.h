@@ -53,6 +53,7 @@ public:
     ObjectRefs opponentLooks;  ///< What gives the opponent away; hidden until there is one.
     std::vector<Ref<Text>> _Allmultiplayerrewardtexts, _Allmultiplayercosts;
     Ref<Text> _Matchstartcounttext, roomName, _Cashtext;
+    Ref<Object> Leavematchset; ///< Asks whether to leave a match that an opponent has come to.
 
     int indexValue = 0; ///< The player's robot slot, as the room's board gets it.
     bool Isfromrematch = false;
@@ -94,6 +95,12 @@ public:
     void GotoInGameOtherPlayer();
     void RematchStart();
     void homeBtnClick();
+    /// Online, the back arrow: before an opponent has come the table's price comes back; after, the player is asked.
+    void leaveOnline();
+    void leaveMatch();
+    void stayForMatch();
+    /// Gives back the price of the picked table, once.
+    void refundTable();
     void destroyGameObj() { gameScreenObj->destroy(); }
     /// From here on the fight is an offline one, on the table's terms.
     static void useFallbackOpponent();
@@ -129,6 +136,7 @@ private:
 
     int Playerhealth = 100;
     bool opponentRevealed_ = false;
+    int tablePricePaid_ = 0;
     bool wentInGame_ = false;
 };
 

@@ -166,15 +166,38 @@ TEST_F(TwoPlayers, FightAMatchAndARematchWithOppositeVerdictsAndTheRightGold) {
     EXPECT_EQ(ann->gold(), kFirstGold - 2 * kFee);
     EXPECT_EQ(bob->gold(), kFirstGold - kFee + 2 * kPrize);
 
-    // Denied, Ann gets the fallback opponent for her fee, and its blows hurt.
+    // Denied, the rematch is over and its price comes back.
     tap(*ann, "reMatch");
     tap(*bob, "noClick");
     until([&] { return ann->textOf("Waitingtext") == "PLAYER DENIED YOUR REQUEST..."; }, "the denial");
+    EXPECT_EQ(ann->gold(), kFirstGold - 2 * kFee);
     expectWayHome(*bob);
-    until([&] { return ann->isFighting(); }, "the fallback opponent");
-    ann->tactic = Player::WalkIn;
-    until([&] { return ann->fight("health")[0] < 100; }, "a blow");
-    EXPECT_EQ(ann->gold(), kFirstGold - 3 * kFee);
+    run(15);
+    EXPECT_FALSE(ann->isFighting());
+    EXPECT_EQ(ann->gold(), kFirstGold - 2 * kFee);
+    expectWayHome(*ann);
+}
+
+TEST_F(TwoPlayers, TheWaitForARematchCanBeLeftForItsPriceAndWithdrawsTheOffer) {
+    openTables();
+    pair();
+    EXPECT_EQ(&playMatch(Player::Attack, Player::Attack), &*bob);
+    tap(*ann, "reMatch");
+    until([&] { return bob->canTap("yesClick"); }, "the offer");
+    EXPECT_EQ(ann->gold(), kFirstGold - 2 * kFee);
+    tap(*ann, "cancelRematch");
+    until([&] { return !bob->canTap("yesClick"); }, "the offer's withdrawal");
+    EXPECT_EQ(ann->gold(), kFirstGold - kFee);
+    run(15);
+    EXPECT_FALSE(ann->isFighting());
+    EXPECT_FALSE(bob->isFighting());
+
+    // Asked again, the offer stands as before.
+    tap(*ann, "reMatch");
+    tap(*bob, "yesClick");
+    awaitFight();
+    expectEachOther();
+    EXPECT_EQ(ann->gold(), kFirstGold - 2 * kFee);
 }
 
 // Flat out, a fight of two games sends far more than the server allows a client each second of the clock.
@@ -226,6 +249,27 @@ TEST_F(TwoPlayers, OneKeyPressIsOneBlowAndOneRecordOnTheLine) {
         EXPECT_EQ(ann->fight("records")[0], sent.get<int>() + 1) << key;
         EXPECT_EQ(bob->fight("records")[1], received.get<int>() + 1) << key;
     }
+}
+
+TEST_F(TwoPlayers, LeavingBeforeAnOpponentComesGivesTheFeeBackAndAfterwardsAsksFirst) {
+    openTables();
+    openRoom(2);
+    EXPECT_EQ(ann->gold(), kFirstGold - kFee);
+    tap(*ann, "Gotogameselection");
+    until([&] { return ann->canTap("Multiplayerclick"); }, "the menu");
+    EXPECT_EQ(ann->gold(), kFirstGold);
+
+    tap(*ann, "Multiplayerclick");
+    until([&] { return ann->canTap("Hidelist(2)"); }, "the tables");
+    openRoom(2);
+    bob->ask("tap Hidelist(2)");
+    until([&] { return !ann->textOf("Matchstartcount").empty(); }, "Ann's countdown");
+    ann->ask("tap Gotogameselection");
+    until([&] { return ann->canTap("stayForMatch"); }, "the question");
+    ann->ask("tap stayForMatch");
+    awaitFight();
+    expectEachOther();
+    EXPECT_EQ(ann->gold(), kFirstGold - kFee);
 }
 
 TEST_F(TwoPlayers, AtDifferentTablesEachGetsTheFallbackOpponent) {

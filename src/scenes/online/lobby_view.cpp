@@ -223,6 +223,12 @@ void addOnlineLobby(Versuspage& page, Object& canvas, Object& popups) {
     addCountdown(canvas, page);
     page.multiPlayerType->get<Multiplayerlist>()->_Coinanimobj = addCoinPile(canvas, page);
     addSocialFriendsPopup(popups);
+
+    Object& leave = addQuestion(popups, "Leavematch", "leave the match?", "the fee stays paid", "coin", theme::Amber);
+    kit::button(leave, "leave", answer(-1, kit::Secondary), HANDLER(page, leaveMatch));
+    kit::button(leave, "stay", answer(1, kit::Primary), HANDLER(page, stayForMatch));
+    leave.hide();
+    page.Leavematchset = leave;
 }
 
 SceneDefinition onlineArenaScene() {
