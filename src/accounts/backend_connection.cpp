@@ -156,6 +156,11 @@ void playfab_obj::addToMyFriends(const std::string& friendId) {
     });
 }
 
+void playfab_obj::removeFromMyFriends(const std::string& friendId) {
+    std::erase_if(MyPlayfabFriends, [&](const BackendFriend& known) { return known.playerId == friendId; });
+    backend().removeFriend(friendId, {}, logError("removeFromMyFriends Error."));
+}
+
 void playfab_obj::getPushTokensOfFrnds(const std::string& joinedIds) {
     if (joinedIds.size() < kShortestIdList) return log::error("notpushid's from friends={}", joinedIds);
     const auto answered = [](const json& result) {

@@ -31,6 +31,7 @@ public:
 
     void getMyFriendsFromPlayFab();
     void addToMyFriends(const std::string& friendId);
+    void removeFromMyFriends(const std::string& friendId);
     void getPushTokensOfFrnds(const std::string& joinedIds);
     void getIDsOfFriends();
     void _UpdateUserData(const std::string& key, const std::string& data);

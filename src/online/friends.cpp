@@ -109,6 +109,8 @@ void FriendListGUI::AddNewFriend_NoUI(const std::string& id) {
 
 void FriendListGUI::RemoveFriend(const std::string& id) {
     if (std::erase(Friends, id) == 0) return;
+    // Or the backend's list brings the friend back at the next login.
+    playfab_obj::mee->removeFromMyFriends(id);
     if (Friends.size() > 1) std::erase(Friends, kEmptyEntry);
     GetSavedList();
     UpdateFriends(true);

@@ -36,6 +36,7 @@ Players::Players(Store& store, Router& router) : store_(store), loginsByPeer_(st
     router.addCall(wire::kDisplayName, this, &Players::setDisplayName);
     router.addCall(wire::kFriends, this, &Players::listFriends);
     router.addCall(wire::kAddFriend, this, &Players::addFriend);
+    router.addCall(wire::kRemoveFriend, this, &Players::removeFriend);
     router.addCall(wire::kRoomToken, this, &Players::issueRoomToken);
     router.addCall(wire::kFunction, this, &Players::runFunction);
     for (const auto path : {wire::kSocialLogin, wire::kSocialLink, wire::kSocialIds}) {
@@ -101,6 +102,15 @@ json Players::addFriend(const Request& request, const json& body) {
             throw Refusal(Status::Conflict, "The friends list is full");
         }
         database.run("INSERT OR IGNORE INTO friends VALUES (?, ?)", player, other);
+    });
+    return json::object();
+}
+
+json Players::removeFriend(const Request& request, const json& body) {
+    const std::string player = caller(request);
+    const std::string other = textOf(body, "playerId", kLongestId);
+    store_.with([&](sqlite::Database& database) {
+        database.run("DELETE FROM friends WHERE player = ? AND friend = ?", player, other);
     });
     return json::object();
 }

@@ -19,6 +19,7 @@ private:
     json setDisplayName(const Request& request, const json& body);
     json listFriends(const Request& request, const json& body);
     json addFriend(const Request& request, const json& body);
+    json removeFriend(const Request& request, const json& body);
     json issueRoomToken(const Request& request, const json& body);
     json runFunction(const Request& request, const json& body);
     json refuseSocial(const Request& request, const json& body);

@@ -307,6 +307,36 @@ TEST_F(TwoPlayers, AFriendIsJoinedInTheirRoomWhateverTheTable) {
     expectEachOther();
 }
 
+TEST_F(TwoPlayers, AFriendRemovedInTheLobbyStaysRemovedAfterARestart) {
+    openTables();
+    const auto openFriends = [&] {
+        tap(*bob, "friendClick");
+        run(1);
+    };
+    const auto restartBob = [&] {
+        bob->restart();
+        tap(*bob, "Multiplayerclick");
+        until([&] { return bob->canTap("Hidelist(1)"); }, "the tables");
+        openFriends();
+    };
+    const auto isAnnListed = [&] { return bob->textOf("NameTxt") == "Annabelle-Lee"; };
+    ann->ask("tap friendClick");
+    openFriends();
+    bob->ask("tap FriendInputField");
+    bob->ask("text " + ann->textOf("PlayerId"));
+    bob->ask("key Return");
+    until(isAnnListed, "Ann's plate");
+
+    restartBob();
+    until(isAnnListed, "Ann's plate after a restart");
+    tap(*bob, "RemoveFriend");
+    until([&] { return !isAnnListed(); }, "the plate's removal");
+
+    restartBob();
+    run(5);
+    EXPECT_FALSE(isAnnListed());
+}
+
 TEST_F(TwoPlayers, TheMatchCanBeFinishedWhenThePeerIsKilled) {
     openTables();
     pair();

@@ -12,8 +12,14 @@ DrivenGame::DrivenGame(const std::string& server, int seed, const Json& preferen
     process_.emplace("ironbout-drive", std::vector<std::string>{"--data-dir", folder_.path()});
     for (const auto& [key, value] : preferences.items()) ask(fmt::format("set {} {}", key, value.dump()));
     ask("wait 0.1");
-    process_.emplace("ironbout-drive", std::vector<std::string>{"--data-dir", folder_.path(), "--server", server,
-                                                                "--seed", std::to_string(seed)});
+    arguments_ = {"--data-dir", folder_.path(), "--server", server, "--seed", std::to_string(seed)};
+    process_.emplace("ironbout-drive", arguments_);
+}
+
+void DrivenGame::restart() {
+    send("quit");
+    receive();
+    process_.emplace("ironbout-drive", arguments_);
 }
 
 DrivenGame::Json DrivenGame::receive() {

@@ -41,6 +41,8 @@ public:
     bool isRunning() const { return process_.has_value(); }
     /// With no goodbye to anybody.
     void kill() { process_.reset(); }
+    /// Quits, and starts again on the same data.
+    void restart();
 
     /// Looks at the screen; what follows answers from the last look.
     void look() { screen_ = ask("see"); }
@@ -62,6 +64,7 @@ private:
 
     TempFolder folder_;
     std::optional<ChildProcess> process_;
+    std::vector<std::string> arguments_;
     Json screen_;
     bool fingerDown_ = false;
 };

@@ -68,6 +68,10 @@ void BackendClient::addFriend(const std::string& playerId, Then<> then, OnServer
     command(wire::kAddFriend, {{"playerId", playerId}}, std::move(then), std::move(failed));
 }
 
+void BackendClient::removeFriend(const std::string& playerId, Then<> then, OnServerError failed) {
+    command(wire::kRemoveFriend, {{"playerId", playerId}}, std::move(then), std::move(failed));
+}
+
 void BackendClient::runFunction(const std::string& name, const json& parameters, Then<json> then,
                                 OnServerError failed) {
     auto answered = [then](const json& answer) {

@@ -44,6 +44,7 @@ public:
     void setDisplayName(const std::string& name, Then<> then, OnServerError failed);
     void getFriends(Then<std::vector<BackendFriend>> then, OnServerError failed);
     void addFriend(const std::string& playerId, Then<> then = {}, OnServerError failed = {});
+    void removeFriend(const std::string& playerId, Then<> then = {}, OnServerError failed = {});
     void runFunction(const std::string& name, const nlohmann::json& parameters, Then<nlohmann::json> then = {},
                      OnServerError failed = {});
     /// A token that admits this player to the room service once, within a minute.

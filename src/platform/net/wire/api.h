@@ -25,6 +25,8 @@ inline constexpr std::string_view kDisplayName = "/backend/display-name";
 inline constexpr std::string_view kFriends = "/backend/friends";
 /// {playerId}
 inline constexpr std::string_view kAddFriend = "/backend/add-friend";
+/// {playerId}
+inline constexpr std::string_view kRemoveFriend = "/backend/remove-friend";
 /// {name, parameters} -> {result}
 inline constexpr std::string_view kFunction = "/backend/function";
 /// {appId} -> {token}
