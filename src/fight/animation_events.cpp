@@ -192,7 +192,9 @@ void Hitcontroller::endPlayerSpecialMove() {
     victim.Checkhealth(_playermovement->Playerhealthvalue / kSpecialMoveDivisor, false, 0);
     _AIplayercontroller->Currentstate = Enemystatus::None;
     victim.startTimer("Getup", kSecondsDownAfterSpecialMove, &AIhitcontroller::Getup);
-    victim.showHitText(localised("Fatal move"));
+    // The title says it, across the screen.
+    victim.showHitText("");
+    if (UIcontrol::Obj) UIcontrol::Obj->Showfatalmove(0);
     if (Leveltarget::Obj && !Leveltarget::Obj->Isfinishmatch) _playermovement->Resetpos();
 }
 
@@ -200,7 +202,8 @@ void Hitcontroller::endOpponentSpecialMove() {
     Playerhitcontroller& victim = *_playermovement->_playerhitcontroller;
     victim.Checkhealth(_AIplayercontroller->AIplayerhealthvalue / kSpecialMoveDivisor, false, 0);
     victim.startTimer("Getup", kSecondsDownAfterSpecialMove, &Playerhitcontroller::Getup);
-    victim.showHitText(localised("Fatal move"));
+    victim.showHitText("");
+    if (UIcontrol::Obj) UIcontrol::Obj->Showfatalmove(1);
     _AIplayercontroller->Currentstate = Enemystatus::Idle;
     if (!Leveltarget::Obj || Leveltarget::Obj->Isfinishmatch) return;
     if (UIcontrol::Obj) UIcontrol::Obj->startTimer("Enablecontrols", 1, &UIcontrol::Enablecontrols);

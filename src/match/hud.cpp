@@ -30,6 +30,8 @@ namespace ib {
 namespace {
 
 constexpr float kBannerFade = 0.15f;
+const Color kPlayerColour = rgb(0x2fd4ff);
+const Color kOpponentColour = rgb(0xff4438);
 
 void flash(Object& banner, float from, float until) {
     tween::fadeTo(banner, 1, {.time = kBannerFade, .delay = from});
@@ -99,7 +101,7 @@ void UIcontrol::Initialgamestart() {
     if (auto* boosters = Powerupset->get<Powerupadd>()) boosters->Checkpowerups();
     Playercharacterimg->picture = Allcharacters.at(slotOf(Leveltarget::Playerselected, Leveltarget::Playermode));
     AIcharacterimg->picture = Allcharacters.at(slotOf(Leveltarget::AIplayerselected, Leveltarget::AIplayermode));
-    hideAll({Powerpunchbtn, Shieldbtn, Specialmovebtn});
+    hideAll({Powerpunchbtn, Shieldbtn, Specialmovebtn, Fatalmoveset});
 }
 
 void UIcontrol::Showstartanim() {
@@ -208,6 +210,22 @@ void UIcontrol::Showkosetnow() {
     for (Object* piece : {Letter_k, Letter_you, Letter_win}) tween::moveFrom(*piece, {.x = 1000}, slide);
     for (Object* piece : {Letter_O, Letter_dot}) tween::moveFrom(*piece, {.x = -1000}, slide);
     if (Soundmanager::Obj) Soundmanager::Obj->restartTimer("Knockoutsound", 0, &Soundmanager::Knockoutsound);
+}
+
+void UIcontrol::Showfatalmove(int side) {
+    constexpr float kHold = 1.4f;
+    Fatalmoveglow->color = withAlpha(side == 0 ? kPlayerColour : kOpponentColour, Fatalmoveglow->color.a);
+    Fatalmoveset->show();
+    tween::stop(*Fatalmoveset);
+    Fatalmoveset->tint.a = 0;
+    tween::fadeTo(*Fatalmoveset, 1, {.time = 0.08f});
+    tween::scaleFrom(*Fatalmoveset, {.x = 1.8f, .y = 1.8f}, {.time = 0.35f, .ease = Ease::OutBack});
+    tween::fadeTo(*Fatalmoveset, 0, {.time = 0.3f, .delay = kHold});
+    restartTimer("Hidefatalmove", kHold + 0.3f, &UIcontrol::Hidefatalmove);
+}
+
+void UIcontrol::Hidefatalmove() {
+    Fatalmoveset->hide();
 }
 
 void UIcontrol::Disableplayersnow() {

@@ -50,6 +50,9 @@ public:
     Ref<Object> Skipintroarea; ///< Takes the taps that cut the intro short; shown only while it runs.
     Ref<Text> Roundnumberobj;  ///< On the first child of `Roundimage`.
     Ref<Object> KOset, Letter_k, Letter_O, Letter_dot, Letter_you, Letter_win;
+    /// The title that the landing of a special move slams across the screen; its glow takes the striker's colour.
+    Ref<Object> Fatalmoveset;
+    Ref<Image> Fatalmoveglow;
 
     Ref<Object> Pauseset, _Exitset, _Reviveset, _Tutorialfinishset, _Watchvideopopup, Tournamentcupset;
     Ref<Object> Checklevelcanvas, Checklevelset, Levelcompletecanvas, Levelfailcanvas, Sharecanvas, Ratecanvas;
@@ -87,6 +90,9 @@ public:
     void Enableblackscreen();
     void Enableblackscreendelay() { Enableblackscreen(); }
     void Showkosetnow();
+    /// Side 0 is the player's special move, side 1 the opponent's.
+    void Showfatalmove(int side);
+    void Hidefatalmove();
     void Disableplayersnow();
     void Showcamnow();
 

@@ -144,6 +144,7 @@ TEST_F(MatchTest, TheSpecialMoveStopsTheClockAndTakesAQuarter) {
     EXPECT_EQ(textOf("Timertext"), clock);
     waitUntil([] { return !player().Isspecialmove; }, "the end of the special move");
     EXPECT_EQ(opponentHealth(), before - 75);
+    EXPECT_TRUE(shows("fatal move"));
 }
 
 TEST_F(MatchTest, OnTimeATieLosesAndTheHealthierRobotWinsWithoutAStar) {

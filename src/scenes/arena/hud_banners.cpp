@@ -67,11 +67,27 @@ void addKnockOutTitle(Object& canvas, UIcontrol& hud) {
     set.hide();
 }
 
+/// The fight's climax: wider and taller than any other word of the fight.
+void addFatalMoveTitle(Object& canvas, UIcontrol& hud) {
+    Object& set = kit::group(canvas, "Fatalmoveset", {0, kBannerY});
+    hud.Fatalmoveglow = kit::glow(set, {{}, {1400, 420}}, withAlpha(theme::Amber, 0.8f));
+    kit::banner(set, "Band", {{}, {1600, 200}}, withAlpha(theme::Night, 0.7f));
+    Text& title = kit::label(set, "fatal move",
+                             {.size = {1200, 0}, .style = theme::Display, .color = theme::Amber, .fontSize = 176});
+    title.upperCase = true;
+    title.outlineWidth = 4;
+    title.outlineColor = withAlpha(theme::Night, 1);
+    set.tint.a = 0;
+    set.hide();
+    hud.Fatalmoveset = set;
+}
+
 } // namespace
 
 void addBanners(Object& canvas, UIcontrol& hud) {
     addRoundWords(canvas, hud);
     addKnockOutTitle(canvas, hud);
+    addFatalMoveTitle(canvas, hud);
 }
 
 } // namespace ib
