@@ -12,6 +12,7 @@
 #include "platform/core/random.h"
 #include "platform/device/analytics.h"
 #include "platform/motion/animator.h"
+#include "platform/storage/settings.h"
 #include "shell/wallet.h"
 
 #include <algorithm>
@@ -89,9 +90,12 @@ void Playermovement::Finddistance() {
         _Calculatedistance[int(Selectname)][int(_AIplayercontroller->Selectname)] - Offsetvalue;
 }
 
+bool Playermovement::areDebugKeysOn() {
+    return settings().flag("debugKeys") && !storeManager::isMultiPlayer;
+}
+
 void Playermovement::update() {
-    // Against a person the debug keys would be a cheat.
-    if (input().keyDown(Key::Space) && !storeManager::isMultiPlayer && _playerhitcontroller) Addhealthnow();
+    if (input().keyDown(Key::Space) && areDebugKeysOn() && _playerhitcontroller) Addhealthnow();
 }
 
 void Playermovement::FixedUpdateMe() {

@@ -12,6 +12,10 @@ class Playerhitcontroller;
 
 class Playermovement : public RobotController {
 public:
+    /// Q, W and Space win a fight against the computer at once, so they answer only to the setting `debugKeys`, and
+    /// never against a person.
+    static bool areDebugKeysOn();
+
     // From the template.
     Ref<Animator> Playeranim;
     Ref<Object> _playerlookobj;

@@ -132,8 +132,7 @@ void UIcontrol::readShortcuts() {
         player.Player_Heavyattackcount = player.Player_Lightattackcount = arrow.attack;
         if (arrow.walk != 0) Moveplayer(arrow.walk);
     }
-    // Against a person the debug keys would be a cheat.
-    if (storeManager::isMultiPlayer) return;
+    if (!Playermovement::areDebugKeysOn()) return;
     if (input().keyDown(Key::Q)) startSpecialMove(player);
     if (input().keyDown(Key::W)) {
         player.Enablepowerpunch();

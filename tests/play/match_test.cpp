@@ -8,6 +8,7 @@
 #include "match/result_screen.h"
 #include "menus/main_menu.h"
 #include "platform/motion/animator.h"
+#include "platform/storage/settings.h"
 #include "services/game_configs.h"
 #include "shell/robot_slot.h"
 #include "support/arena_test.h"
@@ -303,6 +304,7 @@ TEST_F(MatchTest, QuittingOnceTheMatchIsDecidedStillPaysTheWin) {
 
 TEST_F(MatchTest, ABlockHeldWhileTheControlsVanishIsLetGo) {
     openEvenLevel();
+    settings().set("debugKeys", true);
     TouchFighter fighter = beginFight();
     input().fingerDown(1, driver->locate("Block"));
     wait(0.2f);
@@ -427,6 +429,27 @@ TEST_F(MatchTest, TheWaysOutThatHaveNoButtonLeadToTheirScenes) {
     }
 }
 
+TEST_F(MatchTest, TheDebugKeysWinNothingUnlessTheSettingAsksForThem) {
+    openEvenLevel();
+    beginFight();
+    const auto pressAll = [&] {
+        for (const Key key : {Key::Q, Key::W, Key::Space}) {
+            press(key);
+            wait(0.2f);
+        }
+    };
+    pressAll();
+    EXPECT_EQ(playerHealth(), healthOfSlot(kFirstSelectedSlot));
+    EXPECT_EQ(player()._playerhitcontroller->Health, player().Playerhealthvalue);
+    EXPECT_EQ(player().Powerpunch, 1);
+    EXPECT_FALSE(player().Isspecialmove);
+
+    settings().set("debugKeys", true);
+    pressAll();
+    EXPECT_EQ(player().Playerhealthvalue, 2 * healthOfSlot(kFirstSelectedSlot));
+    EXPECT_TRUE(player().Isspecialmove);
+}
+
 TEST_F(MatchTest, TheDoubleHealthOfferHoldsTheFightUntilItIsAnswered) {
     openEvenLevel(3);
     beginFight();
@@ -438,6 +461,7 @@ TEST_F(MatchTest, TheDoubleHealthOfferHoldsTheFightUntilItIsAnswered) {
 
     UIcontrol::Obj->Showwatchvideopopupnow();
     const float before = playerHealth();
+    settings().set("debugKeys", true);
     press(Key::Space);
     wait(0.3f);
     EXPECT_EQ(playerHealth(), 2 * before);

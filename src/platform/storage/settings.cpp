@@ -25,8 +25,10 @@ std::map<std::string, Settings::Value, std::less<>> parse(const std::optional<st
             values[name] = value.get<std::string>();
         } else if (value.is_number()) {
             values[name] = value.get<double>();
+        } else if (value.is_boolean()) {
+            values[name] = value.get<bool>();
         } else {
-            log::error("{}: \"{}\" is neither a text nor a number", kFileName, name);
+            log::error("{}: \"{}\" is neither a text, a number nor true or false", kFileName, name);
         }
     }
     return values;
@@ -58,6 +60,10 @@ std::string Settings::text(std::string_view name) const {
 
 double Settings::number(std::string_view name) const {
     return valueOf<double>(name);
+}
+
+bool Settings::flag(std::string_view name) const {
+    return valueOf<bool>(name);
 }
 
 } // namespace ib
