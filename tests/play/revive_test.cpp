@@ -47,6 +47,20 @@ TEST_F(Revive, ALostMatchGoesOnAtHalfHealthAfterTheVideoAndItsPagesAreReported) 
     }
 }
 
+TEST_F(Revive, OfflineNoVideoCanPlaySoALostMatchGoesStraightToItsResult) {
+    constexpr float kLongestMatch = 400;
+    options.sitsOutAds = false;
+    startInMenu();
+    openMap();
+    tap("Level1");
+    tapWhenReady("GotoUpgrade");
+    tapWhenReady("Gotoingame");
+    waitUntil([&] { return canTap("Revivebutton") || canTap("GotoHome"); }, "the end of the match", kLongestMatch);
+    EXPECT_FALSE(canTap("Revivebutton"));
+    EXPECT_EQ(textOf("Leveltext"), "YOU LOSE!");
+    EXPECT_EQ(Leveltarget::NoofAIplayerwin, 2);
+}
+
 using ReviveOffer = EngineTest;
 
 TEST_F(ReviveOffer, NotesHowEachVideoClosed) {

@@ -92,6 +92,8 @@ HouseAds::HouseAds() : delivery_(Engine::current().atFrameStart([this] { advance
 
 bool HouseAds::isReady(bool rewarded) const {
     if (!DeviceScreen::current || showing_) return false;
+    // A rewarded video streams, so without a network there is none to offer.
+    if (rewarded && !application().networkReachable) return false;
     return rewarded || frameClock().unscaledTime() >= lastCardAt_ + kInterstitialSeconds;
 }
 
