@@ -30,15 +30,25 @@ void ResultPopup::Closebtnclicked() {
 }
 
 void Sharepopup::shown() {
+    paid_ = false;
     if (gameConfigs::mee) _Assigntext->text = localised(gameConfigs::mee->shareText);
     Set1->show();
     if (Set2) Set2->hide();
+    showReward();
 }
 
 void Sharepopup::Shareclicked() {
     if (!gameConfigs::mee) return;
     gameConfigs::ShareNative300Dudiz();
-    storeManager::AddGold(gameConfigs::mee->Shareamountinlevelcomplete);
+    if (!std::exchange(paid_, true)) storeManager::AddGold(gameConfigs::mee->Shareamountinlevelcomplete);
+    showReward();
+}
+
+void Sharepopup::showReward() {
+    const int amount = gameConfigs::mee ? gameConfigs::mee->Shareamountinlevelcomplete : 0;
+    if (!_Rewardtext) return;
+    _Rewardtext->object().setShown(amount > 0);
+    _Rewardtext->text = paid_ ? localised("{} gold earned", amount) : localised("share once for {} gold", amount);
 }
 
 void Ratepopup::shown() {

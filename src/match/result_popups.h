@@ -16,15 +16,21 @@ public:
     void Closebtnclicked();
 };
 
+/// Sharing pays once a showing, however often the player shares.
 class Sharepopup : public ResultPopup {
 public:
     /// Two ways the popup can read; it always opens with the first.
     Ref<Object> Set1, Set2;
+    /// What sharing pays, and once it has, that it did.
+    Ref<Text> _Rewardtext;
 
     void Shareclicked();
 
 private:
     void shown() override;
+    void showReward();
+
+    bool paid_ = false;
 };
 
 class Ratepopup : public ResultPopup {

@@ -205,7 +205,9 @@ void addShareOffer(Object& parent, UIcontrol& hud, Result& result) {
     share.Set1 = set;
     kit::glow(set, {{0, 72}, {240, 180}}, withAlpha(theme::Amber, 0.35f));
     kit::icon(set, "friends", {0, 72}, 104, theme::Amber);
-    share._Assigntext = kit::text(set, "Assigntext", "", {.at = {0, -36}, .size = {560, 88}});
+    share._Assigntext = kit::text(set, "Assigntext", "", {.at = {0, -20}, .size = {560, 56}});
+    share._Rewardtext = kit::text(set, "Sharereward", "",
+                                  {.at = {0, -72}, .size = {560, 0}, .style = theme::Strong, .color = theme::Amber});
     kit::button(set, "share", {.at = {0, -148}, .size = {320, 72}, .look = kit::Primary, .icon = "share"},
                 withClick(HANDLER(share, Shareclicked)));
     result._Sharepopupobj = popup;
