@@ -188,10 +188,15 @@ void UpgradePage::CheckAlreadySelectedItem() {
     _Alreadyselectedobj->setShown(_Charnum == _Selectedcharnumber);
 }
 
+bool UpgradePage::isShareUnlockRunning() const {
+    return hasTimer("Unlocknow");
+}
+
 void UpgradePage::Purchasecharacter() {
     playClick();
     const int slot = shownSlot();
-    if (isCarouselChanging() || Upgradecharacterstatus(slot)) return;
+    // The share may be about to give it, or another robot, for nothing.
+    if (isCarouselChanging() || isShareUnlockRunning() || Upgradecharacterstatus(slot)) return;
     if (storeManager::getGold() < RoboCost.at(slot) || storeManager::getDiamond() < RoboCost_Diamond.at(slot)) return;
 
     storeManager::Deductgold(RoboCost[slot]);
@@ -208,7 +213,7 @@ void UpgradePage::Purchasecharacter() {
 void UpgradePage::InstanceskipBuybtn() {
     playClick();
     const int slot = shownSlot();
-    if (isCarouselChanging() || GetCharacterWaitstatusNow(slot)) return;
+    if (isCarouselChanging() || isShareUnlockRunning() || GetCharacterWaitstatusNow(slot)) return;
     if (storeManager::getGold() < Instanceupgradecost.at(slot)) return;
 
     Skiptimerobj->get<Skiptimer>()->CheckUnlockNow();

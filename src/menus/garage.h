@@ -79,6 +79,8 @@ public:
     void Selectclick();
     void Purchasecharacter();
     void InstanceskipBuybtn();
+    /// Buy and Skip rest meanwhile: the share may be about to give the robot for nothing.
+    bool isShareUnlockRunning() const;
     void Unlockcharacterthroughshare();
     void Watchvideclickedevent();
     void AssignVideoReward();

@@ -114,6 +114,25 @@ TEST_F(Garage, SharingUnlocksARobotWithoutDisturbingTheOneOnShow) {
     EXPECT_FALSE(canTap("Nextfunc"));
 }
 
+TEST_F(Garage, WhileASharedRobotUnlocksNothingCanBeBoughtForIt) {
+    startInMenu();
+    openAt(kSlot);
+    tap("Nextfunc");
+    tapWhenReady("Unlockcharacterthroughshare");
+    wait(1);
+    EXPECT_FALSE(canTap("Purchasecharacter"));
+    // However it is reached.
+    UpgradePage::mee->Purchasecharacter();
+    EXPECT_EQ(gold(), kGold);
+    wait(2.1f);
+    EXPECT_TRUE(kOwnedRobots.has(kSlot + 1) && kReadyRobots.has(kSlot + 1));
+    EXPECT_EQ(gold(), kGold);
+    EXPECT_TRUE(canTap("Selectclick"));
+    tap("Previousfunc");
+    wait(0.8f);
+    EXPECT_TRUE(canTap("Purchasecharacter"));
+}
+
 TEST_F(Garage, BackRestoresTheChosenRobotAndGivesUpTheFightThatLedHere) {
     startInMenu();
     openAt(5);

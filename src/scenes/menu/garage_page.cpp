@@ -106,11 +106,12 @@ void addStepButton(Object& page, const char* icon, float x, const char* name, vo
         [&button, endSlot] { button.interactable = Enablecharacters::Upgragdecharacterindex != endSlot; });
 }
 
-/// A price that the wallet cannot meet dims its button.
+/// A price that the wallet cannot meet dims its button, and so does a share unlock on its way.
 void dimWhenShort(Button& button, const std::vector<int>& prices) {
     button.object().add<WhileShown>([&button, &prices] {
         if (Enablecharacters::obj->Ischanged) return;
-        button.interactable = storeManager::getGold() >= prices.at(Enablecharacters::Upgragdecharacterindex);
+        button.interactable = !UpgradePage::mee->isShareUnlockRunning() &&
+                              storeManager::getGold() >= prices.at(Enablecharacters::Upgragdecharacterindex);
     });
 }
 
