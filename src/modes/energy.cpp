@@ -48,6 +48,8 @@ int Energyset::GetEnergies() {
 
 void Energyset::AddEnergies(int Number) {
     prefs().setInt(TotalavailableEnergies, std::clamp(GetEnergies() + Number, 0, Totalnooflives));
+    // A full store ends the period: what it ran for was paid otherwise, and the next spend starts one afresh.
+    if (isFull()) prefs().setFlag(IsTimerStarted, false);
 }
 
 void Energyset::DeductEnergies(int Number) {
@@ -110,23 +112,28 @@ void Energyset::Checkbars() {
 
 void Energyset::showFull() {
     Popuptext->text = Timertext->text = localised("Full");
-    Purchasebtn->interactable = false;
+    offerRefill();
+}
+
+void Energyset::offerRefill() {
+    const bool affordable = storeManager::getGold() >= Goldvalue;
+    Purchasebtn->interactable = !isFull() && affordable;
+    if (_Notenoughgold) _Notenoughgold->setShown(!isFull() && !affordable);
 }
 
 void Energyset::Showenergypopupnow() {
     Energypoup->show();
-    Purchasebtn->interactable = true;
+    offerRefill();
     if (!isFull()) return;
     showFull();
     prefs().setFlag(IsTimerStarted, false);
 }
 
 void Energyset::Purchaseenergies() {
-    if (!storeManager::CheckAndDeductGold(Goldvalue)) return;
+    if (isFull() || !storeManager::CheckAndDeductGold(Goldvalue)) return;
     AddEnergies(Totalnooflives);
     Checkbars();
     showFull();
-    prefs().setFlag(IsTimerStarted, false);
 }
 
 void Energypopup::shown() {

@@ -29,6 +29,8 @@ public:
     ObjectRefs Allbars; ///< One for each point.
     Ref<Object> Energypoup;
     Ref<Button> Purchasebtn;
+    /// Says why the refill button is grey while the wallet is short.
+    Ref<Object> _Notenoughgold;
 
     void Showenergypopupnow();
     void Purchaseenergies();
@@ -43,6 +45,7 @@ private:
     void ShowTimer();
     void Checktimerfinish();
     void showFull();
+    void offerRefill();
 };
 
 class Energypopup : public Page {

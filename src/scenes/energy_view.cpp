@@ -3,6 +3,7 @@
 #include "modes/energy.h"
 #include "scenes/kit/kit.h"
 #include "scenes/live_text.h"
+#include "shell/wallet.h"
 
 namespace ib {
 
@@ -50,6 +51,10 @@ void addPopup(Object& parent, Energyset& energy) {
                          HANDLER(energy, Purchaseenergies));
     energy.Purchasebtn = refill.button;
     energy.Pricetext = refill.price;
+    energy._Notenoughgold = kit::tag(popup, "not enough gold", {{0, -92}, {280, 28}}, theme::Red).object().parent();
+    refill.button.object().add<WhileShown>([&price = refill.price, &energy] {
+        price.color = storeManager::getGold() < energy.Goldvalue ? theme::Red : theme::Bright;
+    });
     energy.Energypoup = popup;
     popup.hide();
 }

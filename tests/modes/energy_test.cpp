@@ -80,5 +80,42 @@ TEST_F(EnergyTest, ARefillTakesItsWholePriceOrNothing) {
     EXPECT_FALSE(panel.Purchasebtn->interactable);
 }
 
+TEST_F(EnergyTest, AFullStoreEndsThePeriodSoTheNextSpendWaitsAWholeOne) {
+    const std::pair<const char*, void (*)()> fillings[]{
+        {"refill", [] { Energyset::Obj->Purchaseenergies(); }},
+        {"won level", [] { Energyset::AddEnergies(2); }},
+    };
+    for (const auto& [name, fill] : fillings) {
+        SCOPED_TRACE(name);
+        storeManager::SaveGold(300);
+        spendDownTo(8);
+        openPanel().Showenergypopupnow();
+        deviceClock().shift(4 * 60);
+        fill();
+        EXPECT_EQ(Energyset::GetEnergies(), 10);
+        deviceClock().shift(20 * 60);
+        Energyset::DeductEnergies(2);
+        EXPECT_EQ(openPanel().Timertext->text, "05:00");
+        EXPECT_EQ(Energyset::GetEnergies(), 8);
+    }
+}
+
+TEST_F(EnergyTest, AShortWalletGreysTheRefillAndSaysWhy) {
+    spendDownTo(1);
+    storeManager::SaveGold(299);
+    Energyset& panel = openPanel();
+    panel.Showenergypopupnow();
+    EXPECT_FALSE(panel.Purchasebtn->interactable);
+    EXPECT_TRUE(panel._Notenoughgold->isShown());
+
+    storeManager::SaveGold(300);
+    panel.Showenergypopupnow();
+    EXPECT_TRUE(panel.Purchasebtn->interactable);
+    EXPECT_FALSE(panel._Notenoughgold->isShown());
+    panel.Purchaseenergies();
+    EXPECT_FALSE(panel.Purchasebtn->interactable);
+    EXPECT_FALSE(panel._Notenoughgold->isShown());
+}
+
 } // namespace
 } // namespace ib::test
