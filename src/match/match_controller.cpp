@@ -8,6 +8,7 @@
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
 #include "match/hud.h"
+#include "match/result_screen.h"
 #include "match/versus_page.h"
 #include "menus/level_select.h"
 #include "online/coordinator.h"
@@ -44,6 +45,8 @@ void Leveltarget::lateUpdate() {
 }
 
 void Leveltarget::Startgamenow() {
+    // A fight that was restarted or left half-way must not count into this one's result.
+    Checklevelstatus::zeroStatistics();
     if (!_playermovement) CreatePlayersnow();
     startRobots(true);
     if (UIcontrol* hud = UIcontrol::Obj) {

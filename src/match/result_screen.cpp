@@ -94,7 +94,8 @@ void Checklevelstatus::shown() {
 }
 
 void Checklevelstatus::closeStatistics() {
-    Setprizevalue = Settotalcoinsvalue = Selectlevel::Rewardvalue;
+    Setprizevalue = Selectlevel::Rewardvalue;
+    Settotalcoinsvalue = 0;
     Setbattletimevalue += UIcontrol::Obj->secondsFought();
     for (int* hits : {&Setperfectvalue, &Setfirststrikevalue, &Setmaxcombovalue}) *hits *= kPointsPerHit;
 }
@@ -117,12 +118,15 @@ void Checklevelstatus::showPanel(bool won) {
 }
 
 void Checklevelstatus::showWin() {
+    const int goldBefore = storeManager::getGold();
     Chekcstars();
-    Showcompletepage();
     Levelsunlock();
     Checkachievements();
     if (Selectlevel::Istournamentmatch) payTournament();
     payOtherModes();
+    // The total is what this result paid: nothing for a replay, whatever the level's prize.
+    Settotalcoinsvalue = storeManager::getGold() - goldBefore;
+    Showcompletepage();
     startTimer("Showlevelcompletead", gameConfigs::LcAdDelay, Showlevelcompletead);
     Isfromlevelcomplete = true;
 }

@@ -8,6 +8,8 @@
 #include "shell/stored_values.h"
 #include "shell/wallet.h"
 
+#include <algorithm>
+
 namespace ib {
 namespace {
 
@@ -56,9 +58,12 @@ void gameSelection::Initializedata() {
 
 void gameSelection::Setlevelstarvalue(int levelnumber, int Noofstars) {
     std::string stars = storedStars();
-    stars.at(levelnumber - 1) = char('0' + Noofstars);
+    char& stored = stars.at(levelnumber - 1);
+    // The total counts each level's best, so a better result adds only what it improves on.
+    const int gained = std::max(0, Noofstars - (stored - '0'));
+    stored = char('0' + Noofstars);
     prefs().setText(Levelshandler::Levelstarcontainer, stars);
-    addToStored(storeManager::Totalstarscollected, Noofstars);
+    addToStored(storeManager::Totalstarscollected, gained);
 }
 
 int gameSelection::Getlevelstarsvalue(int Levelnumber) {

@@ -39,13 +39,13 @@ TEST_F(Progress, FirstRunValuesFillWhatIsMissingAndRepairWhatIsDamaged) {
     }
 }
 
-TEST_F(Progress, StarsReplaceOneDigitAndAddUpInFull) {
+TEST_F(Progress, StarsReplaceOneDigitAndTheTotalGainsOnlyTheImprovement) {
     gameSelection::Initializedata();
     gameSelection::Setlevelstarvalue(4, 2);
     gameSelection::Setlevelstarvalue(4, 3);
     EXPECT_EQ(prefs().getText("Levelsstarscontainer"), "0003" + std::string(96, '0'));
     EXPECT_EQ(gameSelection::Getlevelstarsvalue(4), 3);
-    EXPECT_EQ(prefs().getInt("Totalstarscollected"), 5);
+    EXPECT_EQ(prefs().getInt("Totalstarscollected"), 3);
 }
 
 } // namespace

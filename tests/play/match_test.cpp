@@ -106,15 +106,36 @@ TEST_F(MatchTest, ATwoOneWinEarnsAStarForEachQuickKnockOut) {
     waitForScene("gameSelection");
 }
 
-TEST_F(MatchTest, AFlawlessReplayRaisesTwoStarsToThreeAndPaysNoGold) {
+TEST_F(MatchTest, AFlawlessReplayRaisesTwoStarsToThreeAndPaysNoGoldNorShowsAny) {
     preset(Levelshandler::Levelsunlocked, 5);
     preset(Levelshandler::Levelstarcontainer, "12" + std::string(98, '0'));
+    preset(storeManager::Totalstarscollected, 3);
     openEvenLevel();
     ASSERT_TRUE(beginFight().winMatch());
     EXPECT_EQ(stars(), 3);
+    EXPECT_EQ(prefs().getInt(storeManager::Totalstarscollected), 4);
     EXPECT_EQ(gold(), kFirstGold);
     EXPECT_EQ(unlocked(), 5);
     EXPECT_EQ(energy(), 10);
+    wait(2);
+    EXPECT_EQ(Checklevelstatus::Obj->Leveltexts.at(Checklevelstatus::kTotalCoins)->text, "0");
+    EXPECT_EQ(Checklevelstatus::Obj->Leveltexts.at(Checklevelstatus::kPrize)->text,
+              std::to_string(Selectlevel::Rewardvalue));
+}
+
+TEST_F(MatchTest, ARestartedFightCountsNoneOfTheAbandonedOnesStatistics) {
+    openEvenLevel();
+    TouchFighter fighter = beginFight();
+    ASSERT_TRUE(fighter.fightRound());
+    ASSERT_GT(Checklevelstatus::Setperfectvalue + Checklevelstatus::Setmaxcombovalue, 0);
+    tap("Pausebtn");
+    tapWhenReady("Pauserestartbtn");
+    beginFight();
+    EXPECT_EQ(Checklevelstatus::Setperfectvalue, 0);
+    EXPECT_EQ(Checklevelstatus::Setfirststrikevalue, 0);
+    EXPECT_EQ(Checklevelstatus::Setmaxcombovalue, 0);
+    EXPECT_EQ(Checklevelstatus::Setbattletimevalue, 0);
+    EXPECT_EQ(Checklevelstatus::Setknockdownvalue, 0);
 }
 
 TEST_F(MatchTest, ALossSuffersTheSpecialMoveCostsTheEnergyAndCanBeRetried) {
@@ -395,14 +416,17 @@ TEST_F(MatchTest, RatingAfterAListedLevelLetsTheResultLeadOn) {
     waitForScene("Levelselection");
 }
 
-TEST_F(MatchTest, SharingAfterAListedLevelPaysAndClosingLeadsToTheMenu) {
+TEST_F(MatchTest, SharingAfterAListedLevelPaysOnceWhatItSaysAndClosingLeadsToTheMenu) {
     openEvenLevel(10);
     gameConfigs::mee->Shareamountinlevelcomplete = 50;
     ASSERT_TRUE(beginFight().winMatch());
     const int before = gold();
     tapWhenReady("GotoHome");
-    tapWhenReady("Shareclicked");
+    waitFor("Shareclicked");
+    EXPECT_EQ(textOf("Sharereward"), "SHARE ONCE FOR 50 GOLD");
+    for (int press = 0; press < 5; ++press) tap("Shareclicked");
     EXPECT_EQ(gold(), before + 50);
+    EXPECT_EQ(textOf("Sharereward"), "50 GOLD EARNED");
     tapWhenReady("Closebtnclicked");
     waitForScene("gameSelection");
 }
