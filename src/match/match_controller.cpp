@@ -11,6 +11,7 @@
 #include "match/result_screen.h"
 #include "match/versus_page.h"
 #include "menus/level_select.h"
+#include "modes/daily_challenge.h"
 #include "online/coordinator.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -47,6 +48,7 @@ void Leveltarget::lateUpdate() {
 void Leveltarget::Startgamenow() {
     // A fight that was restarted or left half-way must not count into this one's result.
     Checklevelstatus::zeroStatistics();
+    if (Dailychallengepage::Isdailychallenge) Dailychallengepage::Spendtry();
     if (!_playermovement) CreatePlayersnow();
     startRobots(true);
     if (UIcontrol* hud = UIcontrol::Obj) {

@@ -81,7 +81,7 @@ void Checklevelstatus::payOtherModes() {
         storeManager::AddGold(Setprizevalue, true);
         trackEvent("Multiplayer", "Match won");
     }
-    if (Dailychallengepage::Isdailychallenge) storeManager::AddGold(Setprizevalue, true);
+    if (Dailychallengepage::takePrize()) storeManager::AddGold(Setprizevalue, true);
 }
 
 } // namespace ib

@@ -128,14 +128,24 @@ void Dailychallengepage::Gotoinagme() {
     if (hasTimer("Assigndetails")) Assigndetails();
     _Dailychallengeset->hide();
     _loadingset->show();
-    prefs().setFlag(storeManager::Dailychallengplayed, true);
-    addToStored(storeManager::Dailychallengelevelnumber);
     if (AsyncLoading::mee) loadScene(Scenenames::arena(rng().integer(1, kArenaCount + 1)));
     Isdailychallenge = true;
+    Istryspent = Isprizedue = false;
+    trackEvent("Dailychallenge", "Clickedonfightbtn");
+}
+
+void Dailychallengepage::Spendtry() {
+    if (std::exchange(Istryspent, true)) return;
+    Isprizedue = true;
+    prefs().setFlag(storeManager::Dailychallengplayed, true);
+    addToStored(storeManager::Dailychallengelevelnumber);
     DailyBonusTimer::StartTimer();
     Israndomize = false;
     RandomAIindex = RandomAImode = 0;
-    trackEvent("Dailychallenge", "Clickedonfightbtn");
+}
+
+bool Dailychallengepage::takePrize() {
+    return Isdailychallenge && std::exchange(Isprizedue, false);
 }
 
 void Dailychallengepage::Gotogameselection() {

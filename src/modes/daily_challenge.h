@@ -27,6 +27,10 @@ public:
     static inline bool& Israndomize = perRun(false);
     static inline int& RandomAIindex = perRun(0);
     static inline int& RandomAImode = perRun(0);
+    /// The fight button leads to the versus page; only the match's start spends the day's try, and only once
+    /// however often that match is restarted. A win pays the prize once a try.
+    static inline bool& Istryspent = perRun(false);
+    static inline bool& Isprizedue = perRun(false);
 
     /// The level of the first challenge.
     int Levelnumber = 1;
@@ -47,6 +51,10 @@ public:
     Ref<Camera> _cam;
 
     static void StartTimer();
+    /// As the challenge's match starts.
+    static void Spendtry();
+    /// Whether a win now pays; it does once a try.
+    static bool takePrize();
 
     void Gotoinagme();
     void Gotogameselection();

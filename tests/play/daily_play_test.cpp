@@ -1,4 +1,5 @@
 #include "menus/level_select.h"
+#include "modes/daily_challenge.h"
 #include "play/modes_play.h"
 
 namespace ib::test {
@@ -132,10 +133,38 @@ TEST_F(DailyChallenge, ALostChallengeOffersNoRetryAndSpendsTheDay) {
     EXPECT_EQ(gold(), kGold);
 }
 
+TEST_F(DailyChallenge, TheTryIsSpentAsTheMatchStartsAndARestartOfItPaysOnce) {
+    startInMenu();
+    openPage();
+    const int prize = std::stoi(textOf("Rewardtext"));
+    const int level = prefs().getInt("Dailychallengelevelnumber");
+    tap("Gotoinagme");
+    waitFor("Gotoingame");
+    press(Key::Escape);
+    waitForScene("gameSelection");
+    openPage();
+    ASSERT_TRUE(canTap("Gotoinagme"));
+    EXPECT_EQ(prefs().getInt("Dailychallengelevelnumber"), level);
+
+    tap("Gotoinagme");
+    ASSERT_TRUE(beginFight().fightRound());
+    EXPECT_EQ(prefs().getInt("Dailychallengelevelnumber"), level + 1);
+    tap("Pausebtn");
+    tapWhenReady("Pauserestartbtn");
+    ASSERT_TRUE(beginFight().winMatch());
+    tapWhenReady("GotoHome");
+    waitForScene("gameSelection");
+    EXPECT_EQ(gold(), kGold + prize);
+    EXPECT_EQ(prefs().getInt("Dailychallengelevelnumber"), level + 1);
+    Dailychallengepage::Isdailychallenge = true;
+    EXPECT_FALSE(Dailychallengepage::takePrize());
+}
+
 TEST_F(DailyChallenge, AMenuStartADayAfterTheFightFreesItWithoutThePagesWait) {
     startInMenu();
     openPage();
     tap("Gotoinagme");
+    beginFight();
     deviceClock().shift(kDay);
     startInMenu();
     openPage();
