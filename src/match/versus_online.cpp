@@ -116,6 +116,7 @@ void Versuspage::Stopcheckingothreplayer() {
 void Versuspage::CheckAIplayercharacter(int indexvalueofAI) {
     _Enablecharacters->AI_charchagenow(indexvalueofAI);
     AIIndexvalue = indexvalueofAI;
+    AssignAIplayervalues();
     // What the display starts with, when it has not been shown yet.
     Selectlevel::AIindex = Leveltarget::AIplayerselected;
     Selectlevel::AImodevalue = Leveltarget::AIplayermode;

@@ -74,10 +74,11 @@ void Versuspage::firstFrame() {
     showFlag(*Playerflagimage, storedFlagIndex(int(_Allcountryflagimages.size())));
     introduceOpponent();
     Ingameset->hide();
+    // The last match's stand-in is gone before this page shows anyone's figures.
+    AIplayercontroller::IsautoAIactive = false;
     Assignplayervalues();
     AssignAIplayervalues();
     if (!storeManager::isMultiPlayer) Showvseffect();
-    AIplayercontroller::IsautoAIactive = false;
 
     if (isTutorialFight()) {
         showLoading();
@@ -121,13 +122,9 @@ void Versuspage::Assignplayervalues() {
 }
 
 void Versuspage::AssignAIplayervalues() {
-    int AIplayerhealth = Selectlevel::AIhealth;
-    if (isTableMatch()) {
-        // For show only: about one opponent in four looks a quarter stronger than the player.
-        const int Randomnum = rng().integer(0, 101);
-        AIplayerhealth = Randomnum > 74 ? int(std::ceil(float(Playerhealth) * 1.25f)) : Playerhealth;
-        log::debug("Exists in Assignplayerdetails");
-    }
+    // Each side shows the health it fights with: another player's robot, else the computer's.
+    const bool againstPlayer = storeManager::isMultiPlayer && !AIplayercontroller::IsautoAIactive;
+    const int AIplayerhealth = againstPlayer ? healthOfSlot(AIIndexvalue) : Selectlevel::AIhealth;
     showFigures(AIplayerhealth, *AI_Assignplayerpower, *AI_Assignplayerstrike, *AI_Assignplayerdamage);
     Rewardvaluetext->text = std::to_string(Selectlevel::Rewardvalue);
 }

@@ -8,6 +8,7 @@
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/versus_page.h"
+#include "menus/level_select.h"
 #include "online/coordinator.h"
 #include "online/friends.h"
 #include "online/lobby.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/text_field.h"
 #include "services/social_util.h"
 #include "shell/wallet.h"
+#include "support/touch_fighter.h"
 
 namespace ib::test {
 namespace {
@@ -59,6 +61,33 @@ TEST_F(OnlinePlay, WithoutAServerTheFallbackOpponentFightsForThePrize) {
     EXPECT_TRUE(isAgainstFallback());
     EXPECT_EQ(Versuspage::mee->_Assignedreward, 100);
     EXPECT_EQ(prefs().getInt("Totalmultiplayermatchedplayed"), 1);
+}
+
+TEST_F(OnlinePlay, EachSideShowsItsOwnFiguresAlsoAfterAFallbackMatch) {
+    const auto shownHealth = [] {
+        const Versuspage& page = *Versuspage::mee;
+        const std::string damage = page.AI_Assignplayerdamage->text;
+        EXPECT_EQ(page.AI_Assignplayerpower->text, damage + "0");
+        return std::stoi(damage);
+    };
+    peer.disconnect();
+    server.stop();
+    preset("Levelsunlocked", 8);
+    openTables();
+    tap("Hidelist(1)");
+    until([] { return isAgainstFallback(); }, "the fallback opponent");
+    EXPECT_EQ(shownHealth(), Selectlevel::AIhealth);
+    untilTappable("Heavy");
+    EXPECT_EQ(Leveltarget::Obj->_AIplayercontroller->AIplayerhealthvalue, Selectlevel::AIhealth);
+    TouchFighter(*driver).loseMatch();
+    tapWhenReady("Homebtnclicked");
+
+    openMap();
+    tap("Level8");
+    tapWhenReady("GotoUpgrade");
+    waitFor("Gotoingame");
+    EXPECT_EQ(shownHealth(), 540);
+    EXPECT_EQ(shownHealth(), Selectlevel::AIhealth);
 }
 
 TEST_F(OnlinePlay, ATablePickedWhileDisconnectedStartsItsRoomOnceConnected) {
