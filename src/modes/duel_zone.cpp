@@ -2,12 +2,14 @@
 
 #include "modes/duel_cards.h"
 #include "modes/duel_preview.h"
+#include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ad_facade.h"
+#include "services/toast.h"
 #include "shell/localisation.h"
 #include "shell/menu_audio.h"
 #include "shell/wallet.h"
@@ -118,7 +120,10 @@ void Selectplayerforduelwar::SuperUltrapunch() {
 
 void Selectplayerforduelwar::Ultrapunch() {
     log::debug("UltraPunch");
-    if (takesPunches() && admanager::instance) admanager::instance->ShowRewardedVideAdGeneric(int(Rewardtype::Duelwar));
+    if (!takesPunches()) return playClick();
+    // Without a network there is no video to watch, and the player should know why nothing plays.
+    if (!admanager::isRewardedVideoReady() && !application().networkReachable) return showNoNetworkToast();
+    if (admanager::instance) admanager::instance->ShowRewardedVideAdGeneric(int(Rewardtype::Duelwar));
     playClick();
 }
 
