@@ -103,6 +103,66 @@ FightRecord CampaignPlayer::playLevel() {
     return record;
 }
 
+bool CampaignPlayer::playTournament(int tournament) {
+    static constexpr std::array kEntries{"roboticClick", "challengerClick", "grandBotClick", "smackDownClick",
+                                         "worldChampClick"};
+    constexpr int kMatches = 3;
+    goToMenu();
+    tap("tournmentClick");
+    tap(kEntries.at(tournament));
+    for (int match = 1; match <= kMatches; ++match) {
+        tap("GotoUpgrade");
+        // A short wallet keeps the bracket open.
+        driver_.wait(1);
+        if (!driver_.find("Gotoingame")) {
+            goToMenu();
+            return false;
+        }
+        if (Energyset::GetEnergies() < Energyset::kPerFight) deviceClock().shift(kBreakSeconds);
+        tap("Gotoingame");
+        const bool won = fighter_.playMatch();
+        if (!won || match == kMatches) {
+            leaveResult(won);
+            return won;
+        }
+        // A won match before the final leads back to the bracket.
+    }
+    return false;
+}
+
+std::optional<bool> CampaignPlayer::playDailyChallenge() {
+    goToMenu();
+    tap("dailyChallengeClick");
+    driver_.wait(1);
+    if (!driver_.find("Gotoinagme")) {
+        driver_.pressKey(Key::Escape);
+        arrive();
+        return std::nullopt;
+    }
+    tap("Gotoinagme");
+    tap("Gotoingame");
+    const bool won = fighter_.playMatch();
+    leaveResult(won);
+    return won;
+}
+
+int CampaignPlayer::claimDailyCoins() {
+    const int before = storeManager::getGold();
+    if (driver_.find("ClaimBonus")) {
+        driver_.tap("ClaimBonus");
+        driver_.wait(1);
+        while (!BackNavController::openPages().empty() && driver_.find("Closebtnclicked")) tap("Closebtnclicked");
+    }
+    return storeManager::getGold() - before;
+}
+
+void CampaignPlayer::reopenMenu() {
+    goToMenu();
+    tap("Campain_Click");
+    tap("Gotogameselection");
+    arrive();
+}
+
 void CampaignPlayer::leaveResult(bool won) {
     const std::string arena = scenes().currentName();
     // After some levels the way on first asks for a rating or a share.

@@ -25,6 +25,15 @@ public:
     void upgrade(bool always = false);
     /// One match at the highest unlocked level. It ends on the map or in the menu.
     FightRecord playLevel();
+    /// One run of a tournament (0 to 4), from the main menu to its cup or its first lost match, and back to the
+    /// menu. False when it was lost, or when the fee could not be paid.
+    bool playTournament(int tournament);
+    /// The day's challenge, from the main menu and back; none when there is none to fight today.
+    std::optional<bool> playDailyChallenge();
+    /// The day's coins when the menu offers them; what they paid.
+    int claimDailyCoins();
+    /// Through the level map, so that the menu starts afresh and offers what a new day brings.
+    void reopenMenu();
 
 private:
     /// Closes whatever popups stand in the way.

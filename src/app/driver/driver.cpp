@@ -66,6 +66,7 @@ void Driver::runFrame() {
     }
     game_->runFrame(kFrame);
     ++framesRun_;
+    if (watcher_) watcher_();
 }
 
 void Driver::wait(float seconds) {

@@ -40,6 +40,8 @@ public:
     void frame();
     /// Since the driver started: the game time it has run, in frames.
     long framesRun() const { return framesRun_; }
+    /// Called after every frame from now on, in place of the one given before.
+    void watchFrames(std::function<void()> watcher) { watcher_ = std::move(watcher); }
     void wait(float seconds);
     /// Runs frames until the condition holds; false when `seconds` pass first.
     bool waitUntil(const std::function<bool()>& condition, float seconds);
@@ -74,6 +76,7 @@ private:
     bool realtime_;
     bool sitsOutAds_;
     long framesRun_ = 0;
+    std::function<void()> watcher_;
     std::chrono::steady_clock::time_point nextFrame_;
 };
 

@@ -39,6 +39,7 @@ bool isOffered(const Object& button) {
 } // namespace
 
 ScriptedFighter::Sight ScriptedFighter::look() {
+    if (!Leveltarget::Obj) return {};
     const Leveltarget& match = *Leveltarget::Obj;
     const UIcontrol* hud = UIcontrol::Obj;
     if (!hud || !match._playermovement || match.Isfinishmatch || !hud->UIobjs.front()->isActive()) return {};
@@ -81,11 +82,14 @@ void ScriptedFighter::passAbout(float seconds) {
 bool ScriptedFighter::playMatch() {
     sights_.assign(kReactionFrames + 1, {});
     const double deadline = frameClock().unscaledTime() + kLongestMatchSeconds;
-    while (!UIcontrol::Obj || !UIcontrol::Obj->Checklevelset->isActive()) {
+    // A tournament match won before the final leaves the arena with no result screen.
+    while (Leveltarget::Obj && (!UIcontrol::Obj || !UIcontrol::Obj->Checklevelset->isActive())) {
         if (frameClock().unscaledTime() > deadline) throw DriverError("the match does not end");
         if (!seen().controls || style_ == FightStyle::Idle) {
             release();
             pass(0);
+        } else if (style_ == FightStyle::Blocker) {
+            guard(0);
         } else if (style_ == FightStyle::Masher) {
             tap("Heavy");
             passAbout(kMashPeriod);

@@ -12,6 +12,7 @@ enum class FightStyle {
     Careful, ///< Blocks, answers between the opponent's blows, and uses finishers and meters.
     Masher,  ///< Taps the punch button, and nothing else.
     Idle,
+    Blocker, ///< Holds block, and nothing else.
 };
 
 class ScriptedFighter {
