@@ -1,7 +1,9 @@
 #include "menus/garage.h"
 #include "menus/level_map.h"
 #include "menus/level_select.h"
+#include "modes/tournament_pages.h"
 #include "scenes/menu/garage_table.h"
+#include "scenes/modes/mode_pages.h"
 #include "shell/robot_slot.h"
 #include "support/engine_test.h"
 
@@ -109,6 +111,19 @@ TEST_F(LevelData, PrizesAloneBuyARobotThatMatchesEachOpponentButTheBosses) {
             ASSERT_GE(gold, 0) << "slot " << slot << " before level " << number;
         }
         gold += Selectlevel::Rewardvalue;
+    }
+}
+
+TEST_F(LevelData, EachTournamentPaysMoreThanItsFeeAndTheHarderOnesMore) {
+    const championshipPage page;
+    int lastGain = 0;
+    double lastReturn = 1;
+    for (int tournament = 0; tournament < kTournamentCount; ++tournament) {
+        const int fee = page.ChampionGoldPrice.at(tournament), prize = prizeOfTournament(tournament);
+        EXPECT_GT(prize - fee, lastGain) << tournament;
+        EXPECT_GT(double(prize) / fee, lastReturn) << tournament;
+        lastGain = prize - fee;
+        lastReturn = double(prize) / fee;
     }
 }
 
