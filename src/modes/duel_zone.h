@@ -19,7 +19,7 @@ public:
     static constexpr int Addpunchvalue = 10;
     static constexpr int Addsuperpunchvalue = 100;
     static constexpr int Addultrapunchvalue = 2000;
-    static constexpr int Addsuperultrapunch = 4000;
+    static constexpr int Addsuperultrapunch = 1000;
 
     static inline Ref<Selectplayerforduelwar> Obj;
 

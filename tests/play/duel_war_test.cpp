@@ -14,7 +14,7 @@ using testing::IsEmpty;
 /// Plays the first card. The other two are never entered, so the result's controls are its own.
 class DuelWar : public ModesPlay {
 protected:
-    static constexpr double kUpcoming = 15, kOngoing = 3 * kMinute;
+    static constexpr double kUpcoming = 15, kOngoing = 30 * kMinute;
 
     void restartOnPage() {
         // Announced anew, so that the first card's is the only way in.
@@ -58,19 +58,22 @@ TEST_F(DuelWar, AWonEventPaysOnceWithARestartInEveryPhase) {
     EXPECT_EQ(Playerwarcontroller::Obj->Previouscharindex, stored("AIchar2"));
     EXPECT_EQ(AIplayerwarcontroller::Obj->Previouscharindex, stored("AIchar1"));
     EXPECT_THAT(title, testing::StartsWith(textOf("Team") + " vs "));
-    for (const char* punch : {"Punch", "Superpunch", "SuperUltrapunch"}) tap(punch);
-    EXPECT_EQ(stored("Matchrewardspent"), 4110);
-    EXPECT_EQ(gold(), kGold - 550);
-    EXPECT_EQ(textOf("Payout"), fmt::format(" : {}", 550 * multiplier));
+    // Enough for either target.
+    for (const char* punch : {"Punch", "Superpunch", "SuperUltrapunch", "SuperUltrapunch", "SuperUltrapunch"}) {
+        tap(punch);
+    }
+    EXPECT_EQ(stored("Matchrewardspent"), 3110);
+    EXPECT_EQ(gold(), kGold - 4650);
+    EXPECT_EQ(textOf("Payout"), fmt::format(" : {}", 4650 * multiplier));
     const std::string chat = textOf("Chat lines");
-    EXPECT_EQ(std::ranges::count(chat, '\n'), 3);
+    EXPECT_EQ(std::ranges::count(chat, '\n'), 5);
 
     restartOnPage();
     tap("Enterbuttonisclicked");
     EXPECT_EQ(textOf("Chat lines"), chat);
     passTime(kOngoing);
     EXPECT_FALSE(canTap("SuperUltrapunch")) << "the event is over";
-    EXPECT_EQ(gold(), kGold - 550);
+    EXPECT_EQ(gold(), kGold - 4650);
     tap("backBtnClick");
     EXPECT_THAT(pages(), ElementsAre("Duelwarpage"));
     tapWhenReady("Matchresultbtnclikced");
@@ -82,7 +85,7 @@ TEST_F(DuelWar, AWonEventPaysOnceWithARestartInEveryPhase) {
     restartOnPage();
     expectFreshEvent();
     EXPECT_FALSE(canTap("ClickedonCollectrewardsbtn"));
-    EXPECT_EQ(gold(), kGold + 550 * (multiplier - 1));
+    EXPECT_EQ(gold(), kGold + 4650 * (multiplier - 1));
     tap("backBtnClick");
     waitFor("Campain_Click");
     EXPECT_THAT(pages(), IsEmpty());
@@ -92,7 +95,7 @@ TEST_F(DuelWar, TheTargetWinsAndOnePointLessLoses) {
     for (const int missing : {1, 0}) {
         enterZone(1);
         tap("Superpunch");
-        const int before = gold(), payout = 50 * stored("Matchrewardkey");
+        const int before = gold(), payout = 150 * stored("Matchrewardkey");
         prefs().setInt("Matchrewardspent1", stored("Matchrewardtarget") - missing);
         // Only the points decide, whatever the result key held before.
         prefs().setText("Matchresultkey1", "Win");
@@ -123,9 +126,9 @@ TEST_F(DuelWar, AnIgnoredEventGivesWayToTheNextAndTimeAwaySkipsNoPhase) {
     restartOnPage();
     passTime(5 * 365 * kDay);
     EXPECT_EQ(phase(), "Ongoing");
-    EXPECT_TRUE(shows("00:02:5"));
+    EXPECT_TRUE(shows("00:29:5"));
     passTime(-kDay);
-    EXPECT_TRUE(shows("00:02:5"));
+    EXPECT_TRUE(shows("00:29:5"));
     deviceClock().shift(kOngoing);
     restartOnPage();
     expectFreshEvent();

@@ -17,7 +17,9 @@ struct Pace {
     float upcomingMinutes, ongoingMinutes;
 };
 /// An announcement's time only starts once it is seen, so the first card's is short: there is soon something to enter.
-constexpr std::array<Pace, 3> kPaces{{{"blitz", 0.25f, 3}, {"main event", 1, 30}, {"marathon", 5, 8 * 60}}};
+/// An event pays back its stake two or three times, so the shortest one still takes half an hour: all three cards
+/// kept going earn about what the campaign's middle chapters do.
+constexpr std::array<Pace, 3> kPaces{{{"blitz", 0.25f, 30}, {"main event", 1, 2 * 60}, {"marathon", 5, 8 * 60}}};
 
 const std::vector<std::string> kHomeTeams{"Anvils",  "Bolts",  "Dynamos", "Furnace",
                                           "Pistons", "Rivets", "Sparks",  "Titans"};

@@ -16,7 +16,8 @@ namespace {
 
 using Zone = Selectplayerforduelwar;
 
-constexpr std::array kPrices{0, 50, 0, 500};
+/// Either gold punch buys two thirds of a point a gold, so a won event stakes 3,000 or 4,500 gold.
+constexpr std::array kPrices{0, 150, 0, 1500};
 constexpr int kCheerCount = 8;
 constexpr Vec2 kSidePanelSize{264, 288};
 constexpr float kSidePanelX = theme::Margin + kSidePanelSize.x / 2;
