@@ -29,7 +29,7 @@ struct Actor {
 Actor addActor(Object& model, int slot, Role role, Side side, Livery livery = Livery::Own) {
     const RobotBody body = buildRobot(model, slot, livery);
     const RobotAnimator::Points points{&model.addChild("Damage"), &model.addChild("Combohit"), &model.addChild("Look")};
-    auto& animator = model.add<RobotAnimator>(controllerOf(role, robotOf(slot)), body, robotOf(slot), side, points);
+    auto& animator = model.add<RobotAnimator>(controllerOf(role, slot), body, robotOf(slot), side, points);
     return {points, animator, model.add<RobotEffects>(animator, robotAccent(slot, livery))};
 }
 

@@ -97,18 +97,26 @@ TEST_F(LevelData, TheGarageAsksNoDiamondsTheTourCanAffordItsRobotAndEveryWaitLas
     EXPECT_LE(garage.RoboCost.at(5), 250) << "the guided tour buys it with the 250 gold it gives";
 }
 
-TEST_F(LevelData, PrizesAloneBuyARobotThatMatchesEachOpponentButTheBosses) {
+TEST_F(LevelData, AfterTheFirstChapterNoRobotThatThePrizesBuyOutweighsTheOpponentNorFallsFarBehind) {
     UpgradePage garage;
     readGarageTable(garage);
     ASSERT_FALSE(logged.contains("no sound row"));
 
-    int gold = 0, slot = 5;
+    // A player who buys the strongest robot that the gold allows whenever the next opponent outweighs its own.
+    constexpr double kMostBehind = 2.25;
+    int gold = 0, slot = kFirstSelectedSlot;
     for (int number = 1; number <= Levelshandler::kCampaignLevels; ++number) {
         read(number);
-        if (!Levelshandler::isBossLevel(number) && healthOfSlot(slot) < Selectlevel::AIhealth) {
-            slot += kModeCount;
-            gold -= garage.RoboCost.at(slot);
-            ASSERT_GE(gold, 0) << "slot " << slot << " before level " << number;
+        if (healthOfSlot(slot) < Selectlevel::AIhealth) {
+            for (int better = kSlotCount - 1; better > slot; --better) {
+                if (garage.RoboCost.at(better) > gold) continue;
+                gold -= garage.RoboCost.at(better);
+                slot = better;
+            }
+        }
+        if (Levelshandler::chapterOf(number) > 0) {
+            EXPECT_GE(Selectlevel::AIhealth, healthOfSlot(slot)) << "level " << number;
+            EXPECT_LE(Selectlevel::AIhealth, kMostBehind * healthOfSlot(slot)) << "level " << number;
         }
         gold += Selectlevel::Rewardvalue;
     }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ib::art {
 namespace {
@@ -14,25 +15,38 @@ namespace {
 struct Attack {
     std::string_view blow;
     float quick; ///< Seconds to the impact when a person throws it.
-    float slow;  ///< The same for the computer, whose blows must be seen coming.
 };
 constexpr int kPunches = 5;
 constexpr std::array<Attack, 2 * kPunches> kAttacks{{
-    {"jab", 0.16f, 0.42f},
-    {"cross", 0.2f, 0.44f},
-    {"hook", 0.23f, 0.45f},
-    {"uppercut", 0.25f, 0.46f},
-    {"haymaker", 0.55f, 0.7f},
-    {"lowKick", 0.22f, 0.44f},
-    {"frontKick", 0.21f, 0.43f},
-    {"roundKick", 0.28f, 0.46f},
-    {"axeKick", 0.28f, 0.46f},
-    {"spinKick", 0.58f, 0.72f},
+    {"jab", 0.16f},
+    {"cross", 0.2f},
+    {"hook", 0.23f},
+    {"uppercut", 0.25f},
+    {"haymaker", 0.55f},
+    {"lowKick", 0.22f},
+    {"frontKick", 0.21f},
+    {"roundKick", 0.28f},
+    {"axeKick", 0.28f},
+    {"spinKick", 0.58f},
 }};
+
+/// How much later the computer's blow lands than a person's, by the robot slot that throws it: the stronger the
+/// robot, the less time its blows leave to see them coming. The weakest leave a plain blow 0.4 s or more, time to get
+/// the guard up; the champions' land in about 0.3 s, and their finishers, which go through a guard, before a
+/// counter can cut them short.
+constexpr float kWeakestLag = 0.24f, kStrongestLag = 0.06f;
+constexpr float kWeakestFinisherLag = 0.15f, kStrongestFinisherLag = -0.1f;
+
+float computerLag(int slot, int number) {
+    const float strength = float(slot) / float(kSlotCount - 1);
+    return number % kPunches == 0 ? std::lerp(kWeakestFinisherLag, kStrongestFinisherLag, strength)
+                                  : std::lerp(kWeakestLag, kStrongestLag, strength);
+}
 constexpr std::array<std::string_view, 4> kFlinches{"snap", "gut", "reel", "lifted"};
 
-// The rhythm of a fight, in seconds. The computer answers a hit kCounterAfter later with a slow blow. One of the
-// player's attacks may be linked to a different one, which beats that answer; any other sequence leaves time for it.
+// The rhythm of a fight, in seconds. The computer answers a hit kCounterAfter later with a blow of its own. One of the
+// player's attacks may be linked to a different one, which beats the answer of all but the strongest robots; any
+// other sequence leaves time for it.
 constexpr float kCounterAfter = 0.12f;
 constexpr float kShortestAttack = 0.64f;
 constexpr float kRecovery = 0.42f;
@@ -68,7 +82,7 @@ std::string numbered(std::string_view name, int number) {
 
 class Builder {
 public:
-    Builder(Role role, int robot) : robot_(robot), result_{role} {}
+    Builder(Role role, int slot) : slot_(slot), robot_(slot / kModeCount), result_{role} {}
 
     Controller build() && {
         switch (result_.role) {
@@ -270,7 +284,8 @@ private:
         addSetPieces();
         Ways chosen, replayed;
         for (int number = 1; number <= std::ssize(kAttacks); ++number) {
-            chosen.push_back(when("AI_Attackcount", number, addChainedAttack(number, kAttacks[number - 1].slow)));
+            const float impact = kAttacks[number - 1].quick + computerLag(slot_, number);
+            chosen.push_back(when("AI_Attackcount", number, addChainedAttack(number, impact)));
             // An online rival's attack keeps the time that it has on the rival's own screen.
             const State replay = addAttack("replay", number, quickTempo(number, kRecovery));
             replayed.push_back(on(numbered("Attacktrigger", number), replay));
@@ -324,6 +339,7 @@ private:
     }
 
     const MoveLibrary& moves_ = MoveLibrary::shared();
+    int slot_;
     int robot_;
     Controller result_;
     State forward_{}, back_{}, block_{}, blockHit_{}, down_{}, getUp_{}, intro_{}, powerUp_{}, shieldHit_{}, special_{};
@@ -335,9 +351,11 @@ private:
 
 } // namespace
 
-std::shared_ptr<const Controller> controllerOf(Role role, int robot) {
-    auto& controller = controllers[{role, role == Role::Duel ? 0 : robot}];
-    if (!controller) controller = std::make_shared<const Controller>(Builder(role, robot).build());
+std::shared_ptr<const Controller> controllerOf(Role role, int slot) {
+    // Only an opponent's blows differ between the modes of a robot.
+    const int key = role == Role::Duel ? 0 : role == Role::Opponent ? slot : slot / kModeCount * kModeCount;
+    auto& controller = controllers[{role, key}];
+    if (!controller) controller = std::make_shared<const Controller>(Builder(role, key).build());
     return controller;
 }
 

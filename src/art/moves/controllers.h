@@ -22,7 +22,7 @@ struct Controller {
 inline constexpr std::string_view kFlinchState = "flinch";
 inline constexpr std::string_view kSpecialState = "special";
 
-/// Built once a run. `robot` is 0 to 14.
-std::shared_ptr<const Controller> controllerOf(Role role, int robot);
+/// Built once a run. `slot` is 0 to 44.
+std::shared_ptr<const Controller> controllerOf(Role role, int slot);
 
 } // namespace ib::art
