@@ -79,6 +79,24 @@ TEST_F(FighterTest, EveryAttackFiresItsEventsInOrderAndInTime) {
     }
 }
 
+// A champion's finisher, which goes through a guard, may beat a person's own wind-up; a plain blow never does.
+TEST_F(FighterTest, AStrongerOpponentStrikesSoonerButNoPlainBlowAsSoonAsAPersons) {
+    for (const int number : {1, 5}) {
+        std::vector<float> impacts;
+        for (const int slot : {0, 44}) {
+            pair(0, slot, 5);
+            player->press(number);
+            opponent->animator->setInt("AI_Attackcount", number);
+            wait(1.5f);
+            impacts.push_back(opponent->times["Checkcollisions"]);
+        }
+        EXPECT_LT(impacts[1], impacts[0] - 0.1f) << number;
+        if (number % 5) {
+            EXPECT_GT(impacts[1], player->times["Checkcollisions"]) << number;
+        }
+    }
+}
+
 TEST_F(FighterTest, ABlowInRangeTouchesTheOtherRobotAndOneOutOfRangeDoesNot) {
     struct Case {
         int player, opponent;

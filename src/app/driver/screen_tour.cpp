@@ -161,9 +161,10 @@ void duelWar(TourWalk& walk) {
     walk.tap("Playerselected(2)");
     walk.look("zone-empty", 3);
     for (int punch = 0; punch < 16; ++punch) walk.tap("Punch");
-    walk.tap("SuperUltrapunch");
+    // Enough for either target.
+    for (int punch = 0; punch < 3; ++punch) walk.tap("SuperUltrapunch");
     walk.look("zone", 0.3f);
-    passTime(walk, 3 * kMinute);
+    passTime(walk, 30 * kMinute);
     walk.look("time-up");
     walk.tap("backBtnClick");
     walk.look("result", 2);

@@ -34,7 +34,7 @@ constexpr std::array<Attack, 2 * kPunches> kAttacks{{
 /// robot, the less time its blows leave to see them coming. The weakest leave a plain blow 0.4 s or more, time to get
 /// the guard up; the champions' land in about 0.3 s, and their finishers, which go through a guard, before a
 /// counter can cut them short.
-constexpr float kWeakestLag = 0.24f, kStrongestLag = 0.06f;
+constexpr float kWeakestLag = 0.25f, kStrongestLag = 0.06f;
 constexpr float kWeakestFinisherLag = 0.15f, kStrongestFinisherLag = -0.1f;
 
 float computerLag(int slot, int number) {
