@@ -10,8 +10,6 @@
 #include "platform/motion/tween.h"
 #include "platform/ui/canvas.h"
 
-#include <limits>
-
 namespace ib {
 namespace {
 
@@ -21,8 +19,8 @@ constexpr float kTilt = 10;
 constexpr float kFollowRate = 5;
 /// The orbital deck's planet lies far out.
 constexpr int kFarViewArena = 7;
-/// Past this the robots would be too small to read; the line keeping holds them closer than that anyway.
-constexpr float kFarthest = 12;
+/// The arenas hold up from this far back.
+constexpr float kFarthest = 8.2f;
 
 } // namespace
 
@@ -62,7 +60,7 @@ const Object* Camfollow::lookTarget() const {
     return nullptr;
 }
 
-void Camfollow::frame(const Object& part, Framing& framing) {
+void Camfollow::measure(const Object& part, float lineZ, Extent& extent) {
     for (const Object* child : part.children()) {
         if (!child->isShown()) continue;
         // Only the robot's own body casts a shadow; its shield and effects do not.
@@ -81,39 +79,47 @@ void Camfollow::frame(const Object& part, Framing& framing) {
             for (int corner = 0; corner < 8; ++corner) {
                 const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
                 const Vec3 point = world * glm::vec4(at, 1);
-                // A part nearer the camera than the line stands further out on the screen.
-                const float aside = point.x - Offsetx;
-                const float needed =
-                    aside / (aside < 0 ? -framing.leftShare : framing.rightShare) - (point.z - framing.lineZ);
-                framing.distance = std::max(framing.distance, needed);
+                extent.left = std::min(extent.left, point.x);
+                extent.right = std::max(extent.right, point.x);
+                extent.nearest = std::max(extent.nearest, lineZ - point.z);
             }
         }
-        frame(*child, framing);
+        measure(*child, lineZ, extent);
     }
 }
 
-float Camfollow::framingDistance() {
+std::pair<float, float> Camfollow::framing() {
     const Camera* camera = object().get<Camera>();
     const Vec2 canvas = uiSize();
-    if (!camera || canvas.x <= 0 || canvas.y <= 0) return 0;
-    // The share of the screen's width between its middle and the inner edge of each side's controls.
-    const float leftRoom = 0.5f - clearOfControls.x / canvas.x;
-    const float rightRoom = 0.5f - clearOfControls.y / canvas.x;
-    if (leftRoom <= 0 || rightRoom <= 0) return 0;
-    const float widthPerDistance = 2 * std::tan(glm::radians(camera->fieldOfView / 2)) * canvas.x / canvas.y;
+    // The shares of the screen's width that the controls take at each side.
+    const float leftShare = clearOfControls.x / canvas.x, rightShare = clearOfControls.y / canvas.x;
+    if (!camera || canvas.x <= 0 || canvas.y <= 0 || leftShare + rightShare >= 1) return {Offsetx, Offsetz};
 
-    Framing framing{.lineZ = _Playermovement->object().position().z,
-                    .leftShare = leftRoom * widthPerDistance,
-                    .rightShare = rightRoom * widthPerDistance};
-    frame(_Playermovement->model(), framing);
-    frame(_AIplayercontroller->model(), framing);
-    return std::min(framing.distance, kFarthest);
+    const float lineZ = _Playermovement->object().position().z;
+    Extent extent;
+    measure(_Playermovement->model(), lineZ, extent);
+    measure(_AIplayercontroller->model(), lineZ, extent);
+    if (extent.left > extent.right) return {Offsetx, Offsetz};
+
+    // The view's width at a unit's distance. Parts nearer the camera than the line spread wider: measuring the
+    // width at the nearest part's depth keeps them all in.
+    const float widthPerDistance = 2 * std::tan(glm::radians(camera->fieldOfView / 2)) * canvas.x / canvas.y;
+    const float needed =
+        (extent.right - extent.left) / (1 - leftShare - rightShare) / widthPerDistance + extent.nearest;
+    const float distance = std::min(std::max(Offsetz, needed), kFarthest);
+    const float width = std::max(distance - extent.nearest, 0.f) * widthPerDistance;
+    // The camera's x may go anywhere that leaves the left part right of the left controls and the right part left
+    // of the right ones.
+    const float lowest = extent.right - (0.5f - rightShare) * width;
+    const float highest = extent.left + (0.5f - leftShare) * width;
+    const float x = lowest <= highest ? std::clamp(Offsetx, lowest, highest) : (lowest + highest) / 2;
+    return {x, distance};
 }
 
 void Camfollow::follow() {
     const float share = std::min(frameClock().delta() * kFollowRate, 1.f);
-    const float distance = std::max(Offsetz, framingDistance());
-    const Vec3 goal{Offsetx, kHeight, _Playermovement->object().position().z - distance};
+    const auto [x, distance] = framing();
+    const Vec3 goal{x, kHeight, _Playermovement->object().position().z - distance};
     object().setPosition(glm::mix(object().position(), goal, share));
     object().setRotation(glm::slerp(object().rotation(), fromEuler({kTilt, 0, 0}), share));
 }

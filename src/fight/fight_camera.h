@@ -4,6 +4,7 @@
 
 #include "platform/core/object.h"
 
+#include <limits>
 #include <unordered_map>
 
 namespace ib {
@@ -34,15 +35,16 @@ private:
 
     const Object* lookTarget() const;
     void follow();
-    /// How far in front of the line the camera must stand for the robots to keep clear of the controls.
-    float framingDistance();
-    struct Framing {
-        float lineZ;
-        float leftShare, rightShare; ///< Of the view's width at a unit's distance, between the camera's x and controls.
-        float distance = 0;          ///< The least that shows every part so far.
+    /// Where the robots' painted parts reach: along the line, and towards the camera.
+    struct Extent {
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        float nearest = 0; ///< How far in front of the line the nearest part stands.
     };
-    /// Widens the framing to the robot's parts below `part`.
-    void frame(const Object& part, Framing& framing);
+    void measure(const Object& part, float lineZ, Extent& extent);
+    /// The camera's x and distance in front of the line that keep both robots, standing or fallen, clear of the
+    /// controls: as close to `Offsetx` and `Offsetz` as that allows.
+    std::pair<float, float> framing();
 
     Ref<Playermovement> _Playermovement;
     Ref<AIplayercontroller> _AIplayercontroller;
