@@ -54,16 +54,24 @@ json Players::login(const Request& request, const json& body) {
     const std::string customId = textOf(body, "customId", kLongestId);
     if (title.empty() || customId.empty()) throw Refusal(Status::BadRequest, "A login needs a title and a custom id");
     loginsByPeer_.admit(request.peer);
-    const std::string hash = slowHash(title + '\n' + customId, salt_);
+    const auto hashOf = [&](const std::string& id) { return slowHash(title + '\n' + id, salt_); };
+    const std::string hash = hashOf(customId);
+    // A player may once move to a new custom id by proving the one it logged in with before.
+    const std::string formerId = textOf(body, "formerCustomId", kLongestId);
+    const bool known = store_.lookUp("SELECT 1 FROM players WHERE login = ?", hash).has_value();
+    const std::string formerHash = known || formerId.empty() || formerId == customId ? "" : hashOf(formerId);
 
     return store_.with([&](sqlite::Database& database) {
-        const auto known = store_.lookUp("SELECT id FROM players WHERE login = ?", hash);
-        const std::string id = known.value_or(randomHex(kIdBytes));
-        if (!known) {
+        if (!formerHash.empty() && !store_.lookUp("SELECT 1 FROM players WHERE login = ?", hash)) {
+            database.run("UPDATE players SET login = ? WHERE login = ?", hash, formerHash);
+        }
+        const auto found = store_.lookUp("SELECT id FROM players WHERE login = ?", hash);
+        const std::string id = found.value_or(randomHex(kIdBytes));
+        if (!found) {
             if (body.value("createAccount", json()) != true) throw Refusal(Status::NotFound, "No such player");
             database.run("INSERT INTO players (id, login) VALUES (?, ?)", id, hash);
         }
-        return json{{"playerId", id}, {"token", store_.issue(kSession, id)}, {"newlyCreated", !known}};
+        return json{{"playerId", id}, {"token", store_.issue(kSession, id)}, {"newlyCreated", !found}};
     });
 }
 

@@ -13,6 +13,17 @@ constexpr std::size_t kLongestText = 254;
 constexpr int kWinnerCount = 3;
 constexpr std::string_view kSuffix = ".json";
 
+// A won level pays 30 coins, and a level takes more than 20 s from one result to the next: no honest player earns
+// more than this in an hour. The burst covers a post that follows the last one sooner than the fights could.
+constexpr std::int64_t kMostCoinsPerHour = 30 * 180;
+constexpr std::int64_t kCoinsBurst = 300;
+
+/// The highest score that may follow `stored`, kept `seconds` ago. A new record may hold an hour's play.
+std::int64_t mostPlausible(std::optional<std::int64_t> stored, std::int64_t seconds) {
+    if (!stored) return kMostCoinsPerHour;
+    return *stored + kCoinsBurst + kMostCoinsPerHour * std::max<std::int64_t>(seconds, 0) / 3600;
+}
+
 // The first column of both is the key. The one parameter is the asker's uid.
 const std::string kSelectUsers = "SELECT uid, name, iif(uid = ?, email, ''), score, avatar FROM users ";
 const std::string kSelectWinners =
@@ -66,6 +77,13 @@ Records::Records(Store& store, Accounts& accounts, Router& router) : store_(stor
     store.run("CREATE TABLE IF NOT EXISTS users (place INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
               " name TEXT NOT NULL, email TEXT NOT NULL, score INTEGER NOT NULL, avatar TEXT NOT NULL)");
     store.run("CREATE INDEX IF NOT EXISTS users_by_rank ON users (score DESC, place)");
+    // When the score was last accepted, in seconds of the epoch. Records of an older database count from now.
+    if (!store.lookUp("SELECT 1 FROM pragma_table_info('users') WHERE name = 'scored'")) {
+        store.with([&](sqlite::Database& database) {
+            database.run("ALTER TABLE users ADD COLUMN scored INTEGER NOT NULL DEFAULT 0");
+            database.run("UPDATE users SET scored = ?", secondsNow());
+        });
+    }
     store.run("CREATE TABLE IF NOT EXISTS winners (key TEXT PRIMARY KEY, day INTEGER, position INTEGER, date TEXT,"
               " uid TEXT, name TEXT, email TEXT, score INTEGER, avatar TEXT, UNIQUE (day, position))");
 
@@ -98,11 +116,31 @@ Response Records::putUser(const Request& request) {
     const std::string avatar = textOf(record, "dpUrl", wire::kLargestRequest);
     if (!avatar.empty() && !isSoundAvatar(avatar))
         throw Refusal(Status::BadRequest, "The avatar is no small, plain PNG");
-    store_.run("INSERT INTO users (uid, name, email, score, avatar) VALUES (?1, ?2, ?3, ?4, ?5)"
-               " ON CONFLICT (uid) DO UPDATE SET name = ?2, email = ?3, score = ?4, avatar = ?5",
-               uid, textOf(record, "Name", kLongestName), textOf(record, "EmailID", kLongestText),
-               integerOf(record, "CandiScore"), avatar);
+    const std::int64_t score = integerOf(record, "CandiScore");
+    if (score < 0) throw Refusal(Status::BadRequest, "The score is negative");
+    store_.with([&](sqlite::Database& database) {
+        std::optional<std::int64_t> stored;
+        std::int64_t since = 0;
+        if (auto row = database.query("SELECT score, scored FROM users WHERE uid = ?", uid); row.next()) {
+            stored = row.integer(0);
+            since = row.integer(1);
+        }
+        const std::int64_t now = secondsNow();
+        if (score > mostPlausible(stored, now - since)) {
+            throw Refusal(Status::Conflict, "The score rose faster than play can raise it");
+        }
+        // A score that stays keeps its time, so that waiting still allows the next rise.
+        database.run("INSERT INTO users (uid, name, email, score, avatar, scored) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                     " ON CONFLICT (uid) DO UPDATE SET name = ?2, email = ?3, avatar = ?5,"
+                     " scored = iif(score = ?4, scored, ?6), score = ?4",
+                     uid, textOf(record, "Name", kLongestName), textOf(record, "EmailID", kLongestText), score, avatar,
+                     now);
+    });
     return getUser(request);
+}
+
+std::int64_t Records::secondsNow() const {
+    return store_.clock().now().time_since_epoch().count();
 }
 
 Response Records::getWinners(const Request& request) {

@@ -286,6 +286,50 @@ TEST_F(ServerTest, OnlyItsAccountWritesARecordOrSeesItsAddress) {
     EXPECT_EQ(http.get("/db/users/nobody.json").body, "null");
 }
 
+TEST_F(ServerTest, AScoreRisesNoFasterThanPlayCan) {
+    const TestAccount ada = http.signUp("ada");
+    const Reply cheat = http.putUser(ada, "ada", 999'999);
+    EXPECT_EQ(cheat.status, 409);
+    EXPECT_THAT(cheat.body, HasSubstr("faster than play"));
+    EXPECT_EQ(http.putUser(ada, "ada", 3000).status, 200) << "an hour's play, from before the record";
+    for (const auto& [score, status] : {std::pair{3301, 409}, {3030, 200}, {-1, 400}, {3030, 200}}) {
+        EXPECT_EQ(http.putUser(ada, "ada", score).status, status) << score;
+    }
+    // A score that stays keeps its time, so the hour counts from the won level.
+    pass(1h);
+    EXPECT_EQ(http.putUser(ada, "ada", 3030 + 5400 + 301).status, 409);
+    EXPECT_EQ(http.putUser(ada, "ada", 3030 + 5400).status, 200);
+    EXPECT_EQ(http.user("ada")["CandiScore"], 8430);
+}
+
+TEST_F(ServerTest, APlayerMovesToANewCustomIdOnlyWithItsFormerOne) {
+    const json bolt = login("Bolta1b2c3d4e5");
+    const auto loginAs = [&](const char* customId, const char* formerId) {
+        return http
+            .call(wire::kLogin,
+                  {{"titleId", "1B07"}, {"customId", customId}, {"formerCustomId", formerId}, {"createAccount", true}})
+            .json()["playerId"];
+    };
+    EXPECT_EQ(loginAs("a1b2c3d4e5", "Bolta1b2c3d4e5"), bolt["playerId"]);
+    EXPECT_EQ(loginAs("a1b2c3d4e5", "anything"), bolt["playerId"]);
+    // The former id is spent: nobody else takes the player with it.
+    EXPECT_NE(loginAs("z9y8x7w6v5", "Bolta1b2c3d4e5"), bolt["playerId"]);
+    EXPECT_NE(login("Bolta1b2c3d4e5")["playerId"], bolt["playerId"]);
+}
+
+TEST(ServerData, ADatabaseOfAnOlderVersionKeepsItsUsersAndTheirScores) {
+    const TempFolder folder;
+    {
+        sqlite::Database old(folder.path() / "server.db");
+        old.run("CREATE TABLE users (place INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, name TEXT NOT NULL,"
+                " email TEXT NOT NULL, score INTEGER NOT NULL, avatar TEXT NOT NULL)");
+        old.run("INSERT INTO users (uid, name, email, score, avatar) VALUES ('u1', 'ada', 'ada@example.org', 700, '')");
+    }
+    server::Server server{{.dataFolder = folder.path(), .port = 0}};
+    const HttpClient http{server.url()};
+    EXPECT_EQ(http.get("/db/users/u1.json").body, R"({"Name":"ada","EmailID":"","CandiScore":700,"dpUrl":""})");
+}
+
 TEST_F(ServerTest, AHostileAvatarIsRefused) {
     const TestAccount ada = http.signUp("ada");
     const std::string sound = plainPng(256, 128);
