@@ -6,10 +6,12 @@
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/strings.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "services/social_util.h"
 #include "shell/scene_loader.h"
+#include "shell/wallet.h"
 
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -19,13 +21,15 @@ namespace {
 
 using nlohmann::json;
 
-/// With the name, it is all that proves this player to the backend: it is never logged.
-constexpr const char* kDeviceSecretKey = "RandID";
+/// It is all that proves this player to the backend: it is never logged.
+constexpr const char* kDeviceSecretKey = storeManager::RandID;
 constexpr std::string_view chr = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view Num = "1234567890";
 constexpr int kMostLoginRetries = 3;
 constexpr float kRetrySeconds = 0.5f;
 constexpr std::size_t kShortestIdList = 5;
+/// The backend refuses shorter names.
+constexpr std::size_t kShortestDisplayName = 3;
 
 /// `draw(n)` gives a number below n.
 template <class Draw>
@@ -77,16 +81,40 @@ void playfab_obj::Login() {
         PlayFabId = login.playerId;
         getConnectPhotonAndGetWelcomeData();
         MemoryGui::logedinSuccessJustSetName = true;
+        for (const auto& then : std::exchange(afterLogin_, {})) then(nullptr);
     };
     cancelTimer("Login");
-    backend().loginWithCustomId(MemoryGui::nickNameText + deviceSecret(), whileAlive(loggedIn),
-                                whileAlive(&playfab_obj::retryLogin));
+    // The device is the player, whatever its name: a rename keeps the friends. Players that logged in by name and
+    // device before are moved over by what they logged in with then.
+    const std::string device = deviceSecret();
+    const std::string former =
+        prefs().has(storeManager::UserName) ? prefs().getText(storeManager::UserName) + device : "";
+    backend().loginWithCustomId(device, former, whileAlive(loggedIn), whileAlive(&playfab_obj::retryLogin));
 }
 
 void playfab_obj::retryLogin(const ServerError& error) {
     if (++loginErrors_ <= kMostLoginRetries) return restartTimer("Login", kRetrySeconds, &playfab_obj::Login);
     log::warn("The backend login failed: {}", error.message);
     loginErrors_ = 0;
+    for (const auto& then : std::exchange(afterLogin_, {})) then(&error);
+}
+
+std::string playfab_obj::displayNameOf(const std::string& name) {
+    std::string cleaned = removeSplChars(name);
+    if (decodeUtf8(cleaned).size() < kShortestDisplayName) cleaned += "--";
+    return cleaned;
+}
+
+void playfab_obj::claimName(const std::string& name, NameAnswer answered) {
+    const auto ask = [name, answered] {
+        backend().setDisplayName(
+            displayNameOf(name), [answered] { answered(nullptr); },
+            [answered](const ServerError& error) { answered(&error); });
+    };
+    if (!PlayFabId.empty()) return ask();
+    const bool loggingIn = !afterLogin_.empty();
+    afterLogin_.push_back([answered, ask](const ServerError* error) { error ? answered(error) : ask(); });
+    if (!loggingIn) Login();
 }
 
 void playfab_obj::LoginWithFaceBook(const std::string& accessToken) {

@@ -21,8 +21,14 @@ public:
     /// Drops spaces and the written-out escapes \t, \n and \r.
     static std::string removeSplChars(std::string text);
 
-    /// Logs in as the nick name followed by this device's secret, and tries again a few times.
+    /// Logs in as this device, and tries again a few times.
     void Login();
+    /// The display name that the backend is asked for: cleaned, and long enough.
+    static std::string displayNameOf(const std::string& name);
+    /// Null when the backend has taken the name; otherwise why not.
+    using NameAnswer = std::function<void(const ServerError*)>;
+    /// Asks the backend for this display name, logging in first when this run has not yet.
+    void claimName(const std::string& name, NameAnswer answered);
     void LoginWithFaceBook(const std::string& accessToken);
     void LinkWithFaceBook(const std::string& accessToken);
     void callConnectPhoton();
@@ -41,6 +47,8 @@ private:
     void retryLogin(const ServerError& error);
 
     int loginErrors_ = 0; ///< In a row.
+    /// What waits for the login under way: null on success, else its last error.
+    std::vector<std::function<void(const ServerError*)>> afterLogin_;
 };
 
 } // namespace ib

@@ -28,6 +28,7 @@ constexpr float kOfflineMoveSeconds = 5;
 constexpr float kOnlineMoveSeconds = 10;
 constexpr std::size_t kShortestName = 4;
 constexpr const char* kTooShort = "Name should contain min 4 characters";
+constexpr const char* kNameRefused = "Name not availble, Please try different name..!";
 
 bool isLongEnough(const std::string& name) {
     return decodeUtf8(name).size() >= kShortestName;
@@ -79,7 +80,7 @@ void nameEntryScreen::nextBtnClick() {
     trackEvent("Countryselection", "Nextbuttonclicked");
 }
 
-/// Stores the typed name, or says what is wrong with it.
+/// Whether the typed name may be asked for, or says what is wrong with it.
 bool nameEntryScreen::acceptName() {
     const std::string name = inputObj->text();
     if (!isLongEnough(name)) {
@@ -88,7 +89,6 @@ bool nameEntryScreen::acceptName() {
         return false;
     }
     connectingTxt->object().hide();
-    setPlayerName(name);
     return true;
 }
 
@@ -102,7 +102,8 @@ void nameEntryScreen::probeAnswered(bool connected) {
 }
 
 void nameEntryScreen::connect() {
-    welcomeTxt->text = localised("Welcome {}", inputObj->text());
+    const std::string name = inputObj->text();
+    welcomeTxt->text = localised("Welcome {}", name);
     showConnecting(true);
     showStatus("Connecting...");
 
@@ -118,12 +119,13 @@ void nameEntryScreen::connect() {
         from += 0.25f;
     }
 
-    if (MemoryGui::logedinSuccessJustSetName) {
-        log::debug("AlreadyConnected Just SetName");
-        MemoryGui::mee->setName("");
-    } else {
-        playfab_obj::mee->Login();
-    }
+    if (MemoryGui::logedinSuccessJustSetName) log::debug("AlreadyConnected Just SetName");
+    // The first run asks for its name as a rename does: a taken one is refused, and nothing is stored.
+    playfab_obj::mee->claimName(name, whileAlive([this, name](const ServerError* error) {
+                                    if (!error) return setPlayerName(name);
+                                    if (error->isRefusal()) return showNameRefused();
+                                    log::warn("The name could not be asked for: {}", error->message);
+                                }));
 }
 
 void nameEntryScreen::callback(float progress) {
@@ -138,7 +140,7 @@ void nameEntryScreen::callback(float progress) {
 void nameEntryScreen::showNameRefused() {
     if (scenes().isLoading()) return;
     stay();
-    showStatus("Name not availble, Please try different name..!");
+    showStatus(kNameRefused);
 }
 
 void nameEntryScreen::showStatus(std::string_view text) {
@@ -179,6 +181,10 @@ void nameEntryScreen::showRegistrationComplete(bool greet) {
 
 void nameEntryScreen::tapToContinue() {
     log::debug("Tutorial :::: {}", prefs().getText(storeManager::Showtutorial));
+    // Without an answer from the backend the name is kept here, and asked for again at a later login.
+    if (const std::string name = inputObj->text();
+        isLongEnough(name) && prefs().getText(storeManager::UserName) != name)
+        setPlayerName(name);
     cancelTimer(kMoveTimer);
     tween::stop(object());
     loadingImg->show();
@@ -198,11 +204,18 @@ void loginScreen::connectToPlayFab() {
     const std::string name = inputObj->text();
     log::error("connecttoplayfab={}", name);
     if (!isLongEnough(name)) return showToast(kTooShort);
-    setPlayerName(name);
-    showToast(localised("Welcome {}", name));
-    if (MemoryGui::logedinSuccessJustSetName) return MemoryGui::mee->setName("");
-    playfab_obj::mee->Login();
+    if (name == prefs().getText(storeManager::UserName)) return showToast(localised("Welcome {}", name));
     loginButton->interactable = false;
+    playfab_obj::mee->claimName(name, whileAlive([this, name](const ServerError* error) {
+                                    loginButton->interactable = true;
+                                    if (error && error->isRefusal()) {
+                                        inputObj->setText(prefs().getText(storeManager::UserName));
+                                        return showToast(kNameRefused);
+                                    }
+                                    // A backend that did not answer is asked again at the next login.
+                                    setPlayerName(name);
+                                    showToast(localised("Welcome {}", name));
+                                }));
 }
 
 } // namespace ib

@@ -148,7 +148,7 @@ void optionsPage::Shareclick() {
 }
 
 void optionsPage::restoreClick() {
-    prefs().removeAll();
+    prefs().removeAll({storeManager::RandID});
     gameSelection::Initializedata();
     playSwitchOn();
     gameSelection::mee->_Loadingset->show();

@@ -47,6 +47,8 @@ public:
 
     /// Present once the name entry is done.
     static constexpr Key UserName = "UserName";
+    /// This device's part of its backend login. A reset of the progress keeps it, and so the player and its friends.
+    static constexpr Key RandID = "RandID";
     /// Present, and empty, once the country page is passed.
     static constexpr Key country = "selectedCountry";
     static constexpr Key countryIndex = "countryIndex";

@@ -1,4 +1,5 @@
 #include "accounts/backend_connection.h"
+#include "platform/net/web.h"
 #include "platform/net/wire/api.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_field.h"
@@ -96,21 +97,26 @@ TEST_F(FirstRun, ALaterRunLogsInAsTheSamePlayer) {
     EXPECT_EQ(playfab_obj::PlayFabId, id);
 }
 
-TEST_F(FirstRun, ATakenNameHoldsThePageUntilAnotherIsGiven) {
+TEST_F(FirstRun, ATakenNameIsRefusedOnTheFirstRunAndNothingIsStored) {
     const ServerProcess server;
     const HttpClient http = server.client();
     const auto rival =
         http.call(wire::kLogin, {{"titleId", "1B07"}, {"customId", "x"}, {"createAccount", true}}).json();
     http.call(wire::kDisplayName, {{"displayName", "BoltJr"}}, rival["token"]);
 
-    // The display name is sent only once a login has succeeded in the run.
     options.game.server = server.url();
     goToNamePage();
     submit("Bolt Jr");
-    tap("backBtnClick");
-    tapWhenReady("nextBtnClick");
-    wait(12);
+    // The probe, the login and the name, each answered before the frame that sends the next.
+    for (int request = 0; request < 4; ++request) {
+        web().settle(std::chrono::seconds(60));
+        driver->frame();
+    }
     EXPECT_TRUE(shows("Name not availble, Please try different name..!"));
+    wait(12);
+    EXPECT_EQ(scenes().currentName(), "MenuStart");
+    EXPECT_FALSE(prefs().has(storeManager::UserName));
+    EXPECT_FALSE(shows("Welcome Bolt Jr"));
     inspect("first-run-refused");
 
     submit("Bolt Sr");
@@ -120,6 +126,8 @@ TEST_F(FirstRun, ATakenNameHoldsThePageUntilAnotherIsGiven) {
     inspect("first-run-welcome");
     tap("tapToContinue");
     waitForScene("gameSelection", 2);
+    EXPECT_EQ(prefs().getText(storeManager::UserName), "Bolt Sr");
+    // Friends see the name, not an id.
     EXPECT_EQ(http.call(wire::kDisplayName, {{"displayName", "BoltSr"}}, rival["token"]).status, 409);
 }
 

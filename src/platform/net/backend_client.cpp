@@ -36,8 +36,11 @@ void BackendClient::command(std::string_view path, const json& request, Then<> t
     callServer(path, request, session_, answered, std::move(failed));
 }
 
-void BackendClient::loginWithCustomId(const std::string& customId, Then<BackendLogin> then, OnServerError failed) {
-    login(wire::kLogin, {{"customId", customId}}, std::move(then), std::move(failed));
+void BackendClient::loginWithCustomId(const std::string& customId, const std::string& formerCustomId,
+                                      Then<BackendLogin> then, OnServerError failed) {
+    json request{{"customId", customId}};
+    if (!formerCustomId.empty()) request["formerCustomId"] = formerCustomId;
+    login(wire::kLogin, std::move(request), std::move(then), std::move(failed));
 }
 
 void BackendClient::loginWithSocialToken(const std::string& accessToken, Then<BackendLogin> then,

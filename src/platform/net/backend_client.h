@@ -34,8 +34,9 @@ public:
 
     std::string titleId;
 
-    /// Both logins create the player when it is new.
-    void loginWithCustomId(const std::string& customId, Then<BackendLogin> then, OnServerError failed);
+    /// Both logins create the player when it is new. A player known by `formerCustomId` moves to `customId`.
+    void loginWithCustomId(const std::string& customId, const std::string& formerCustomId, Then<BackendLogin> then,
+                           OnServerError failed);
     void loginWithSocialToken(const std::string& accessToken, Then<BackendLogin> then, OnServerError failed);
     void linkSocialAccount(const std::string& accessToken, Then<> then, OnServerError failed);
     void findPlayersBySocialIds(const std::vector<std::string>& socialIds);

@@ -111,9 +111,12 @@ void Preferences::remove(std::string_view key) {
     if (values_.erase(std::string(key))) changed_.emplace(key);
 }
 
-void Preferences::removeAll() {
-    for (const auto& [key, value] : values_) changed_.insert(key);
-    values_.clear();
+void Preferences::removeAll(std::initializer_list<std::string_view> kept) {
+    std::erase_if(values_, [&](const auto& entry) {
+        if (std::ranges::find(kept, entry.first) != kept.end()) return false;
+        changed_.insert(entry.first);
+        return true;
+    });
 }
 
 void Preferences::commit() {

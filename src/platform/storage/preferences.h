@@ -39,7 +39,8 @@ public:
     void setText(std::string_view key, std::string_view value) { set(key, std::string(value)); }
     void setFlag(std::string_view key, bool value) { setText(key, value ? "true" : "false"); }
     void remove(std::string_view key);
-    void removeAll();
+    /// But for the keys `kept`.
+    void removeAll(std::initializer_list<std::string_view> kept = {});
 
     /// Called by the engine once a frame. What could not be written stays pending and is tried again.
     void commit();
