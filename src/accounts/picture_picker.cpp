@@ -45,7 +45,6 @@ void PicturePicker::addCell(int index) {
     Object& made = world().spawn(file.filename().string(), cell, content);
     made.find("thumbnail")->get<Image>()->picture =
         paintedPicture(kThumbnailSide, kThumbnailSide, [file] { return thumbnailOf(file); });
-    made.find("fileName")->get<Text>()->text = file.stem().string();
     made.get<Button>()->onClick = HANDLER_WITH(*this, choosePicture, index);
     cells_.push_back(made);
 }

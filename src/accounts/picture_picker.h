@@ -12,11 +12,11 @@ class Text;
 class PicturePicker : public Page {
 public:
     Ref<Text> title;
-    /// Says where pictures are looked for.
+    /// Says where pictures are looked for, while there are none.
     Ref<Text> folderText;
     Ref<Object> emptyNotice;
     Ref<Object> content;
-    /// A Button with the children "thumbnail" (an Image) and "fileName" (a Text).
+    /// A Button with the child "thumbnail" (an Image). It is named after its file.
     Blueprint cell;
 
     /// `answer` gets the file's path, or an empty text when the page is closed without a choice.

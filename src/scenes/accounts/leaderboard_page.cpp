@@ -22,10 +22,11 @@ struct RankRow {
     Image& avatar;
 };
 
-RankRow addRankRow(Object& card, const kit::PanelOptions& plate) {
+/// Gold, silver and bronze go to the first three; the others and the player's own row have none.
+RankRow addRankRow(Object& card, const kit::PanelOptions& plate, std::optional<Color> medal = {}) {
     Object& row = kit::panel(card, "Row", plate).object();
     const float avatarSide = plate.size.y - 8;
-    kit::icon(row, "medal", {292, 0}, 28, theme::Amber);
+    if (medal) kit::icon(row, "medal", {292, 0}, 28, *medal).object().name = "Medal";
     return {
         row, kit::text(row, "Rank", "-", {.at = {-278, 0}, .size = {72, 0}, .style = theme::Strong}),
         kit::text(row, "Name", "", {.at = {-168, 0}, .size = {300, 0}, .style = theme::Strong, .align = Align::Left}),
@@ -44,9 +45,9 @@ void addTopRows(Object& card, leaderbordScript& page) {
     kit::section(card, "best fighters", {0, 256}, kRankRow.x);
     for (int i = 0; i < kTopRows; ++i) {
         kit::PanelOptions plate{.at = {0, 208 - 52 * i}, .size = kRankRow, .surface = kit::Surface::Inset};
-        kit::block(card, "Vacancy", {plate.at, kRankRow - 8.f}, withAlpha(theme::Night, 0.25f));
-        if (i < std::ssize(kMedalColors)) plate.accent = kMedalColors[i];
-        const RankRow row = addRankRow(card, plate);
+        std::optional<Color> medal;
+        if (i < std::ssize(kMedalColors)) plate.accent = medal = kMedalColors[i];
+        const RankRow row = addRankRow(card, plate, medal);
         row.rank.text = std::to_string(i + 1);
         row.rank.color = plate.accent.value_or(theme::Muted);
         kit::slideIn(row.object, {-32, 0}, 0.04f * i);

@@ -20,7 +20,7 @@ constexpr Vec3 kViewPlace{0, -600, 0};
 constexpr float kViewHalfHeight = 1.6f;
 constexpr float kRobotX = -384;
 constexpr float kInnerWidth = 672;
-constexpr Vec2 kCellSize{168, 192};
+constexpr Vec2 kCellSize{160, 160};
 
 void addRobotView(Profilepage& page) {
     Object& set = world().add("ProfileCharset", kViewPlace);
@@ -106,11 +106,17 @@ void addBadges(Object& card, Profilepage& page) {
     }
 }
 
+/// A framed tile, as an avatar is framed everywhere else.
 void buildPickerCell(Object& cell) {
     kit::panel(cell, "Plate", {.size = kCellSize, .surface = kit::Surface::Inset});
-    kit::icon(cell, "warning", {0, 14}, 40, theme::Line); // Shows where the file has no picture.
-    kit::picture(cell, "thumbnail", nullptr, {{0, 14}, {136, 136}});
-    kit::text(cell, "fileName", "", {.at = {0, -74}, .size = {152, 0}, .fontSize = 16});
+    kit::icon(cell, "warning", {}, 48, theme::Line); // Shows where the file holds no picture.
+    const kit::Box frame{{}, kCellSize - 24.f};
+    Image& thumbnail = kit::picture(cell, "thumbnail", nullptr, frame);
+    thumbnail.fit = Image::Fit::Cover;
+    thumbnail.corners = {12, 0, 12, 0};
+    Image& rim = kit::block(cell, "Rim", frame, Color{0, 0, 0, 0});
+    rim.corners = thumbnail.corners;
+    rim.edge = {2, theme::Cyan};
     kit::tappable(cell, kCellSize, {});
 }
 
@@ -162,17 +168,17 @@ PicturePicker& addPicturePicker() {
         kit::popup(addCanvas("PickerCanvas", kPickerOrder), "PicturePicker", "Picker title", {.size = {960, 620}});
     auto& picker = popup.add<PicturePicker>();
     picker.title = Ref(popup.find("Picker title"))->get<Text>();
-    picker.folderText =
-        kit::text(popup, "Folder", "",
-                  {.at = {-440, 222}, .size = {880, 0}, .align = Align::Left, .color = theme::Muted, .fontSize = 16});
     kit::closeButton(popup, HANDLER(picker, Close));
-    picker.content = kit::scrollList(popup, "Pictures", {{0, -48}, {880, 480}}, kCellSize + 8.f, 5).content;
+    picker.content = kit::scrollList(popup, "Pictures", {{0, -32}, {880, 512}}, kCellSize + 16.f, 5).content;
     picker.cell = buildPickerCell;
 
+    // Only a player who has no picture yet needs to know where to put one.
     picker.emptyNotice = kit::group(popup, "Empty", {0, -32});
-    kit::icon(*picker.emptyNotice, "picture", {0, 56}, 112, theme::Line);
+    kit::icon(*picker.emptyNotice, "picture", {0, 72}, 112, theme::Line);
     kit::label(*picker.emptyNotice, "put a png picture into this folder to use it as your avatar.",
-               {.at = {0, -56}, .size = {640, 64}});
+               {.at = {0, -40}, .size = {640, 64}});
+    picker.folderText = kit::text(*picker.emptyNotice, "Folder", "",
+                                  {.at = {0, -104}, .size = {800, 0}, .color = theme::Cyan, .fontSize = 16});
     return picker;
 }
 
