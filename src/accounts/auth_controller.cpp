@@ -2,6 +2,7 @@
 #include "accounts/auth_controller.h"
 
 #include "accounts/avatar.h"
+#include "accounts/backend_connection.h"
 #include "accounts/database.h"
 #include "accounts/name_entry.h"
 #include "accounts/own_record.h"
@@ -24,6 +25,22 @@ constexpr std::string_view kErrorTitle = "Error Message";
 constexpr std::size_t kLogLinesShown = 18;
 const Color kTooShortColor{1, 0, 0, 1};
 
+/// What the player was doing, as the activity log names it.
+std::string_view activityOf(std::string_view operation) {
+    static const std::map<std::string_view, std::string_view> kActivities{
+        {"SigninAsync", "Signing in"},
+        {"CreateUserAsync", "Creating the account"},
+        {"UpdateUserProfileAsync", "Saving the name"},
+        {"SetPassword", "Changing the password"},
+        {"SendPasswordResetEmail", "Mailing a reset link"},
+        {"SendVerificationEmail", "Mailing a verification link"},
+        {"PhoneGetVerificationCode_Click", "Sending a code"},
+        {"OnVerifyCode", "Signing in by phone"},
+    };
+    const auto found = kActivities.find(operation);
+    return found == kActivities.end() ? operation : found->second;
+}
+
 std::string trimmed(const TextField& field) {
     return std::string(trim(field.text()));
 }
@@ -41,7 +58,7 @@ void AuthController::created() {
         welcomePannel->hide();
         PanelLoading->show();
     } else if (SaveData::Instance.logedin) {
-        GotoSignUp();
+        showSavedAccount();
     }
 
     // Restoring the toggle is its first event, which stores nothing.
@@ -71,15 +88,18 @@ void AuthController::update() {
 }
 
 void AuthController::WriteLog(std::string_view message, std::string_view writer) {
-    lstLog.push_back(fmt::format("{}. [{}] {}\n", ++cntLog, writer, message));
+    log::debug("[{}] {}", writer, message);
+    lstLog.push_back(fmt::format("{}. {}\n", ++cntLog, localised(message)));
     isWrite = true;
 }
 
 bool AuthController::succeeded(const AuthResult& result, std::string_view operation) {
     if (result.status == AuthResult::Status::Cancelled) {
-        WriteLog(fmt::format("{} was canceled.", operation), operation);
+        WriteLog(localised("{}: called off.", localised(activityOf(operation))), operation);
     } else if (!result.ok()) {
-        WriteLog(fmt::format("{} encountered an error: {}", operation, result.error.message), operation);
+        const std::string reason =
+            result.error.status == 0 ? localised("The server did not answer.") : localised(result.error.message);
+        WriteLog(fmt::format("{}: {}", localised(activityOf(operation)), reason), operation);
     }
     return result.ok();
 }
@@ -107,23 +127,29 @@ void AuthController::reconnect(std::function<void()> then) {
             if (then) then();
             return;
         }
-        WriteLog("Could not resolve the account service: " + dependencyStatus.error.message, "reconnect");
-        if (PanelLoading->isShown() && !welcomePannel->isShown()) GotoSignIn();
+        WriteLog("The account server could not be reached.", "reconnect");
+        // Signed in before, the player is still signed in: only the server is out of reach.
+        if (SaveData::Instance.logedin && !PanelSigned->isShown()) {
+            showSavedAccount();
+        } else if (PanelLoading->isShown() && !welcomePannel->isShown()) {
+            GotoSignIn();
+        }
         PanelLoading->hide();
-        if (then) NoInternet->show();
+        if (then) showNoAnswer();
     }));
 }
 
 void AuthController::InitializeFirebase() {
-    WriteLog("Initialising the account service", __func__);
+    WriteLog("Connected to the account server.", __func__);
     auth = &authClient();
     auth->stateChanged.subscribe(*this, [this] { AuthStateChanged(); });
     AuthStateChanged();
 
     const auto& stored = auth->currentUser();
-    if (SaveData::Instance.logedin && stored && !stored->email.empty()) {
+    // A phone sign-in of an older version left the save record signed out.
+    if (stored && (SaveData::Instance.logedin || stored->email.empty())) {
         PanelLoading->hide();
-        enterEmailAccount();
+        stored->email.empty() ? showPhoneAccount() : enterEmailAccount();
         takeOverOwnRecord(KeepAvatar::Local);
         return;
     }
@@ -133,18 +159,17 @@ void AuthController::InitializeFirebase() {
         GotoSignIn();
         refreshAccountLabel();
     }
-    if (stored && stored->email.empty()) return showPhoneAccount();
     if (prefs().has(Utils::LOGGED)) storeSignInKind(Utils::NONE);
 }
 
 void AuthController::AuthStateChanged() {
-    WriteLog("Auth State Changed", __func__);
+    log::debug("Auth State Changed");
 }
 
 void AuthController::SignIn_Click() {
     if (!isOnline()) return;
     if (trimmed(*txtSignInEmail).empty() || trimmed(*ipfSignInPwd).empty()) {
-        WriteLog("Email or Pwd is null", __func__);
+        WriteLog("Enter your e-mail address and password to sign in.", __func__);
         return ShowPopup(kErrorTitle, "Email or Password is null");
     }
     PanelLoading->show();
@@ -152,7 +177,7 @@ void AuthController::SignIn_Click() {
 }
 
 void AuthController::SigninAsync(const std::string& email, const std::string& secret) {
-    WriteLog("Email: " + email, __func__);
+    WriteLog(localised("Signing in as {}…", email), __func__);
     SaveData::Instance.email = email;
     SaveLoadManager::SaveGame();
     SaveLoadManager::LoadGame();
@@ -163,12 +188,15 @@ void AuthController::SigninAsync(const std::string& email, const std::string& se
 void AuthController::HandleEmailSigninResult(const AuthResult& result) {
     PanelLoading->hide();
     if (!succeeded(result, "SigninAsync")) {
+        if (result.status == AuthResult::Status::Failed && result.error.status == 0) return showNoAnswer();
         return ShowPopup(kErrorTitle, "Login failed\n Please check your email and password.");
     }
     if (toggleRememberMe->isOn()) prefs().setText(kEmailKey, txtSignInEmail->text());
     ipfSignInPwd->setText("");
+    const Account& user = *auth->currentUser();
+    claimSaveRecord(user.uid, user.displayName);
     // Stands in until the online record has been read, and for good when there is none.
-    if (const std::string& name = auth->currentUser()->displayName; !name.empty()) SaveData::Instance.username = name;
+    if (!user.displayName.empty()) SaveData::Instance.username = user.displayName;
     enterEmailAccount();
     takeOverOwnRecord(KeepAvatar::Online);
 }
@@ -177,10 +205,30 @@ void AuthController::enterEmailAccount() {
     SaveData::Instance.logedin = true;
     // The service's spelling, by which the leaderboard finds the player's row.
     SaveData::Instance.email = auth->currentUser()->email;
+    claimSaveRecord(auth->currentUser()->uid, "");
     SaveLoadManager::SaveGame();
     storeSignInKind(Utils::EM);
-    WriteLog("Email signin done.", "HandleEmailSigninResult");
+    WriteLog(localised("Signed in as {}.", SaveData::Instance.email), "HandleEmailSigninResult");
     showAccount();
+}
+
+void AuthController::showSavedAccount() {
+    const SaveData& save = SaveData::Instance;
+    Emailofusernew->text = save.email.empty() ? "-" : save.email;
+    usernamenew->text = save.username;
+    useridnew->text = save.accountId.empty() ? "-" : save.accountId;
+    txtSignedUsername->text = save.username;
+    if (save.avatarPicPath.empty()) {
+        Avata->picture = defaultSprite;
+    } else {
+        showAvatar(save.avatarPicPath, {Avata});
+    }
+    loadWellcomescreen();
+}
+
+void AuthController::showNoAnswer() {
+    if (!application().networkReachable) return NoInternet->show();
+    ShowPopup(kErrorTitle, "The server did not answer.\nPlease try again later.");
 }
 
 void AuthController::showAccount() {
@@ -189,8 +237,7 @@ void AuthController::showAccount() {
     usernamenew->text = user.displayName.empty() ? "-" : user.displayName;
     useridnew->text = user.uid;
     txtSignedUsername->text = user.email.empty() ? user.phoneNumber : user.displayName;
-    WriteLog("User:" + user.displayName, __func__);
-    WriteLog("PhotoUrl:" + user.photoUrl, __func__);
+    log::debug("User:{} PhotoUrl:{}", user.displayName, user.photoUrl.empty() ? "" : "(a picture)");
     if (!user.photoUrl.empty()) LoadImage(user.photoUrl);
     loadWellcomescreen();
     refreshAccountLabel();
@@ -198,12 +245,10 @@ void AuthController::showAccount() {
 }
 
 void AuthController::LoadImage(const std::string& address) {
-    WriteLog("Loading Image", __func__);
+    log::debug("Loading Image");
     web().getPicture(address, whileAlive([this](PicturePtr picture) {
                          if (!picture) return;
-                         WriteLog(
-                             fmt::format("Get Image success, width = {}, height = {}", picture->width, picture->height),
-                             "LoadImage");
+                         log::debug("Get Image success, width = {}, height = {}", picture->width, picture->height);
                          Avata->picture = std::move(picture);
                      }));
 }
@@ -211,7 +256,7 @@ void AuthController::LoadImage(const std::string& address) {
 void AuthController::SignUp_Click() {
     if (!isOnline()) return;
     if (trimmed(*txtSignUpEmail).empty() || trimmed(*ipfSignUpPwd).empty() || trimmed(*txtSignUpUsername).empty()) {
-        WriteLog("Email or Pwd or Username is null", __func__);
+        WriteLog("Enter an e-mail address, a password and a name to sign up.", __func__);
         return ShowPopup(kErrorTitle, "Email or Pwd or Username is null");
     }
     PanelLoading->show();
@@ -224,10 +269,12 @@ void AuthController::CreateUserAsync(const std::string& email, const std::string
     const auto answered = [this, userName](const AuthResult& result) {
         if (!succeeded(result, "CreateUserAsync")) {
             PanelLoading->hide();
+            if (result.status == AuthResult::Status::Failed && result.error.status == 0) return showNoAnswer();
             return ShowPopup(kErrorTitle, localised("Sign-up failed") + "\n" + localised(result.error.message));
         }
         ipfSignUpPwd->setText("");
         const Account user = *auth->currentUser();
+        claimSaveRecord(user.uid, userName);
         SaveData& save = SaveData::Instance;
         save.email = user.email;
         save.username = userName;
@@ -242,15 +289,19 @@ void AuthController::CreateUserAsync(const std::string& email, const std::string
 
 void AuthController::UpdateUserProfileAsync(const std::string& userName) {
     if (!auth->currentUser()) {
-        WriteLog("Not signed in, unable to update user profile", __func__);
+        WriteLog("Sign in to change the account's name.", __func__);
         return;
     }
-    WriteLog("Updating user profile", __func__);
+    log::debug("Updating user profile");
     const auto answered = [this](const AuthResult& result) {
         PanelLoading->hide();
         if (succeeded(result, "UpdateUserProfileAsync")) {
-            WriteLog("User profile updated completed", "UpdateUserProfileAsync");
-            setPlayerName(SaveData::Instance.username);
+            WriteLog(localised("The account is named {}.", SaveData::Instance.username), "UpdateUserProfileAsync");
+            // The ring name follows, unless another player has it there.
+            const std::string name = SaveData::Instance.username;
+            playfab_obj::mee->claimName(name, [name](const ServerError* error) {
+                if (!error || !error->isRefusal()) setPlayerName(name);
+            });
         }
         // The account exists even when its name did not get through: a second sign-up could only fail.
         if (auth->currentUser()) enterEmailAccount();
@@ -265,6 +316,14 @@ void AuthController::ToggleRememberMe_Click() {
 void AuthController::Logout_Click() {
     authClient().signOut();
     storeSignInKind(Utils::NONE);
+    // Every page follows at once. The coins and the avatar stay with the account, for its next sign-in here.
+    SaveData& save = SaveData::Instance;
+    save.logedin = false;
+    save.email.clear();
+    SaveLoadManager::SaveGame();
+    for (Text* text : {Emailofusernew, usernamenew, useridnew}) text->text.clear();
+    if (!toggleRememberMe->isOn()) txtSignInEmail->setText("");
+    refreshAccountLabel();
     isSettingFlag = false;
     PanelProfile->show();
     PanelSettings->hide();

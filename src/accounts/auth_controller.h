@@ -111,7 +111,11 @@ private:
     void HandleEmailSigninResult(const AuthResult& result);
     void enterEmailAccount();
     void showAccount();
+    /// What the save record knows of the account, while its server is out of reach.
+    void showSavedAccount();
     void showPhoneAccount();
+    /// A server that is silent or out of reach.
+    void showNoAnswer();
     void CreateUserAsync(const std::string& email, const std::string& secret, const std::string& userName);
     void UpdateUserProfileAsync(const std::string& userName);
     void LoadImage(const std::string& address);

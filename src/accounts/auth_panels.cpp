@@ -1,11 +1,15 @@
 // The account controller's settings, popup, password mails and phone sign-in.
 #include "accounts/auth_controller.h"
 
+#include "accounts/own_record.h"
+#include "accounts/save_file.h"
+#include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text_field.h"
 #include "services/toast.h"
 #include "shell/localisation.h"
+#include "shell/wallet.h"
 
 namespace ib {
 namespace {
@@ -101,7 +105,7 @@ void AuthController::SendVerificationEmail() {
     if (!auth || !auth->currentUser()) return;
     auth->sendVerificationMail(whileAlive([this](const AuthResult& result) {
         if (!succeededOrToast(result, "SendVerificationEmail")) return;
-        WriteLog("Email sent successfully.", "SendVerificationEmail");
+        WriteLog("The verification link is mailed.", "SendVerificationEmail");
         showToast("Email sent successfully.");
     }));
 }
@@ -109,26 +113,26 @@ void AuthController::SendVerificationEmail() {
 void AuthController::PhoneGetVerificationCode_Click() {
     constexpr std::string_view kWriter = "PhoneGetVerificationCode_Click";
     const std::string number = txtPhoneNumber->text();
-    WriteLog("Verify Phone Number" + number, kWriter);
+    WriteLog(localised("Sending a code to {}…", number), kWriter);
     auto& caption = *txtBtnGetCode->object().get<setLanguageText>();
     caption.txtAttribute = txtBtnGetCode->text = "Resend Verification Code";
     caption.setText();
 
     const auto answered = [=, this](const AuthResult& result, const AuthClient::PhoneVerification& verification) {
-        if (!result.ok()) WriteLog("The verification code was not sent.", kWriter);
+        if (!result.ok()) log::debug("The verification code was not sent.");
         if (!succeededOrToast(result, kWriter)) return;
         const std::string& id = verification.id;
         if (!verification.code.empty()) {
-            WriteLog("Auto-sms-retrieval or instant validation has succeeded (Android only).", kWriter);
+            WriteLog("This number is already verified here.", kWriter);
             return OnVerifyCode(id, verification.code);
         }
         WriteLog("Verification code was successfully sent via SMS.", kWriter);
-        WriteLog("Id: " + id, kWriter);
+        log::debug("Id: {}", id);
         showToast("Verification code was successfully sent via SMS.");
         phoneId = id;
         startTimer("autoRetrieval", kAutoRetrievalSeconds, [=, this] {
-            WriteLog("Auto-sms-retrieval has timed out", kWriter);
-            WriteLog("Id: " + id, kWriter);
+            log::debug("Auto-sms-retrieval has timed out");
+            log::debug("Id: {}", id);
         });
     };
     reconnect([=, this] { auth->verifyPhoneNumber(number, whileAlive(answered)); });
@@ -141,9 +145,10 @@ void AuthController::PhoneVerifyCode_Click() {
 void AuthController::OnVerifyCode(const std::string& verificationId, const std::string& code) {
     const auto answered = [this](const AuthResult& result) {
         if (!succeededOrToast(result, "OnVerifyCode")) return;
-        WriteLog("Phone Sign In successed.", "OnVerifyCode");
+        log::debug("Phone Sign In successed.");
         txtCodeNumber->setText("");
         showPhoneAccount();
+        takeOverOwnRecord(KeepAvatar::Online, postOwnRecord);
     };
     auth->signInWithPhone(verificationId, code, whileAlive(answered));
 }
@@ -151,8 +156,14 @@ void AuthController::OnVerifyCode(const std::string& verificationId, const std::
 void AuthController::showPhoneAccount() {
     const Account& user = auth->currentUser().value();
     storeSignInKind(Utils::PH);
-    WriteLog(fmt::format("User signed in successfully: {} (ProviderID = {})", user.phoneNumber, user.providerId),
-             "OnVerifyCode");
+    // Signed in as any other account: ranked, posted and shown, under the ring name until it has one online.
+    claimSaveRecord(user.uid, prefs().getText(storeManager::UserName));
+    SaveData& save = SaveData::Instance;
+    save.logedin = true;
+    save.email.clear();
+    SaveLoadManager::SaveGame();
+    log::debug("User signed in successfully: {} (ProviderID = {})", user.phoneNumber, user.providerId);
+    WriteLog(localised("Signed in as {}.", user.phoneNumber), "OnVerifyCode");
     showAccount();
 }
 

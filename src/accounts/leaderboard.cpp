@@ -74,7 +74,7 @@ void leaderbordScript::SetupOWnData() {
         DatabaseHandler::GetUser(*uid, whileAlive([this, uid](const User& record) {
             if (signedInUid() == uid) showOwnRecord(record);
         }));
-        currentposforUser->text = std::to_string(ranking_.rankOf(SaveData::Instance.email));
+        currentposforUser->text = std::to_string(ranking_.rankOf(*uid));
     }
     insertDataIntoLeaderBoard();
     GetWinners();

@@ -29,8 +29,27 @@ std::optional<std::string> signedInUid() {
     const AuthController* controller = AuthController::instance;
     if (!controller || !controller->auth || !SaveData::Instance.logedin) return std::nullopt;
     const auto& account = controller->auth->currentUser();
-    if (!account || account->email.empty()) return std::nullopt;
+    if (!account) return std::nullopt;
     return account->uid;
+}
+
+void claimSaveRecord(const std::string& uid, const std::string& name) {
+    SaveLoadManager::ensureLoaded();
+    SaveData& save = SaveData::Instance;
+    if (save.accountId == uid) return;
+    if (!save.accountId.empty()) {
+        const SaveData fresh;
+        save.UserCoins = fresh.UserCoins;
+        save.HighScore = fresh.HighScore;
+        save.avatarPicPath = save.dpUrl = fresh.dpUrl;
+        save.texWidth = fresh.texWidth;
+        save.texHeight = fresh.texHeight;
+        save.firstTimeUpload = fresh.firstTimeUpload;
+        takenOverUid.clear();
+    }
+    if (!name.empty()) save.username = name;
+    save.accountId = uid;
+    SaveLoadManager::SaveGame();
 }
 
 void postOwnRecord() {

@@ -12,10 +12,14 @@ namespace ib {
 /// Raised after a sign-in or sign-out, and when the save record has taken over from the online record.
 inline Signal<>& accountChanged = perRun<Signal<>>();
 
-/// The key of the player's record; none unless an e-mail account is signed in.
+/// The key of the player's record; none unless an account is signed in.
 std::optional<std::string> signedInUid();
 
-/// Posts the save record's name, e-mail, coins and avatar. Does nothing unless an e-mail account is signed in.
+/// Makes the save record that account's: it goes on from its own coins, name and avatar, and a guest's become its
+/// own, but another account's never do. `name` stands in until the online record has been read.
+void claimSaveRecord(const std::string& uid, const std::string& name);
+
+/// Posts the save record's name, e-mail, coins and avatar. Does nothing unless an account is signed in.
 void postOwnRecord();
 
 /// Whose avatar stays when both records have one.

@@ -3,6 +3,8 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 
+#include <numeric>
+
 namespace ib {
 namespace {
 
@@ -26,22 +28,37 @@ void Ranking::load(Component& owner, std::function<void()> sorted) {
     const auto arrived = [this, &owner, arrange, load = ++loads_](DatabaseHandler::Collection<User> answer) {
         if (load != loads_) return;
         users.reserve(answer.size());
-        for (auto& [uid, user] : answer) users.push_back(std::move(user));
+        userIds.reserve(answer.size());
+        for (auto& [uid, user] : answer) {
+            userIds.push_back(uid);
+            users.push_back(std::move(user));
+        }
         if (!owner.hasTimer(kSortTimer)) arrange();
     };
     users.clear();
+    userIds.clear();
     DatabaseHandler::GetUsers(owner.whileAlive(arrived));
     // A timer and no routine: closing the page during the wait must not leave the list unsorted for good.
     owner.restartTimer(kSortTimer, kSortSeconds, arrange);
 }
 
 void Ranking::InsertionSortByShift() {
-    std::ranges::stable_sort(users, std::greater{}, &User::CandiScore);
+    std::vector<std::size_t> order(users.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [this](std::size_t at) { return users[at].CandiScore; });
+    std::vector<User> sortedUsers;
+    std::vector<std::string> sortedIds;
+    for (const std::size_t at : order) {
+        sortedUsers.push_back(std::move(users[at]));
+        if (at < userIds.size()) sortedIds.push_back(std::move(userIds[at]));
+    }
+    users = std::move(sortedUsers);
+    userIds = std::move(sortedIds);
 }
 
-int Ranking::rankOf(std::string_view email) const {
-    const auto found = std::ranges::find(users, email, &User::EmailID);
-    return email.empty() || found == users.end() ? 0 : int(found - users.begin()) + 1;
+int Ranking::rankOf(std::string_view uid) const {
+    const auto found = std::ranges::find(userIds, uid);
+    return uid.empty() || found == userIds.end() ? 0 : int(found - userIds.begin()) + 1;
 }
 
 void Ranking::logUsers() const {

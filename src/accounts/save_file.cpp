@@ -12,6 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// Written only when it holds an account, so that a guest's record reads and hashes as older files do.
+constexpr const char* kAccountId = "accountId";
+
 /// The members in their stored order, on which the hash depends.
 template <class Record, class Visit>
 void forEachMember(Record& record, Visit visit) {
@@ -29,12 +32,15 @@ void forEachMember(Record& record, Visit visit) {
     visit("texHeight", record.texHeight);
     visit("dpUrl", record.dpUrl);
     visit("firstTimeUpload", record.firstTimeUpload);
+    visit(kAccountId, record.accountId);
     visit("hashedSaveData", record.hashedSaveData);
 }
 
 std::string toText(const SaveData& record) {
     Json json;
-    forEachMember(record, [&](const char* name, const auto& value) { json[name] = value; });
+    forEachMember(record, [&](const char* name, const auto& value) {
+        if (name != std::string_view(kAccountId) || !record.accountId.empty()) json[name] = value;
+    });
     return json.dump(4, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -30,6 +30,8 @@ struct SaveData {
     int texHeight = 0;
     std::string dpUrl;
     bool firstTimeUpload = false;
+    /// The account whose score, name and avatar these are; empty while they are a guest's.
+    std::string accountId;
     std::string hashedSaveData;
 
     /// The live record as the hash sees it: with the default salt and list, and no hash.

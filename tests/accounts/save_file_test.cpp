@@ -34,6 +34,24 @@ TEST_F(SaveFile, HashIsTheSaltedDigestWithoutLeadingZeros) {
     EXPECT_EQ(SaveData::Instance.UserCoins, 90);
 }
 
+TEST_F(SaveFile, AnAccountsRecordKeepsItsOwnerAndAGuestsIsWrittenAsBefore) {
+    saveCoins(90);
+    EXPECT_THAT(fileText(), testing::Not(testing::HasSubstr("accountId")));
+    SaveData::Instance.accountId = "u1";
+    SaveLoadManager::SaveGame();
+
+    restart();
+    SaveLoadManager::LoadGame();
+    EXPECT_EQ(SaveData::Instance.accountId, "u1");
+    EXPECT_EQ(SaveData::Instance.UserCoins, 90) << "the owner is covered by the hash, and the file passes";
+    std::string edited = fileText();
+    edited.replace(edited.find("\"u1\""), 4, "\"u2\"");
+    replaceFile(SaveLoadManager::GetFilePath(), edited);
+    restart();
+    SaveLoadManager::LoadGame();
+    EXPECT_EQ(SaveData::Instance.accountId, "");
+}
+
 TEST_F(SaveFile, HashMatchesTheSystemsOwnDigestOfTheSaltedText) {
     const auto sha256sum = [&](const std::string& text) {
         const auto input = folder.path() / "hash input";

@@ -1,10 +1,12 @@
 #include "accounts/auth_controller.h"
+#include "accounts/backend_connection.h"
 #include "accounts/gallery.h"
 #include "accounts/leaderboard.h"
 #include "accounts/own_record.h"
 #include "accounts/profile_page.h"
 #include "accounts/save_file.h"
 #include "platform/net/web.h"
+#include "platform/net/wire/api.h"
 #include "platform/net/wire/base64.h"
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
@@ -16,7 +18,9 @@
 namespace ib::test {
 namespace {
 
+using nlohmann::json;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* kPassword = HttpClient::kPassword;
@@ -74,9 +78,130 @@ protected:
         return names;
     }
 
+    void signOut() {
+        tapWhenReady("Setting_Click");
+        submit("Logout_Click");
+    }
+    /// A backend player, as any client could log in.
+    json backendLogin(const std::string& customId, const std::string& formerId = {}) {
+        json request{{"titleId", "1B07"}, {"customId", customId}, {"createAccount", true}};
+        if (!formerId.empty()) request["formerCustomId"] = formerId;
+        return http.call(wire::kLogin, request).json();
+    }
+
     ServerProcess server;
     HttpClient http = server.client();
 };
+
+TEST_F(Accounts, ARenameKeepsTheBackendPlayerAndATakenNameChangesNothing) {
+    // This device logged in by its name and its device part before: it stays that player, with its friend.
+    preset("RandID", "a1b2c3d4e5");
+    const json before = backendLogin("Testera1b2c3d4e5");
+    const json rival = backendLogin("rival");
+    http.call(wire::kDisplayName, {{"displayName", "Taken"}}, rival["token"]);
+    http.call(wire::kAddFriend, {{"playerId", rival["playerId"]}}, before["token"]);
+
+    startInMenu();
+    tap("openAccount");
+    tapWhenReady("Setting_Click");
+    fill("RingName", "Rivet");
+    submit("connectToPlayFab");
+    EXPECT_TRUE(shows("Welcome Rivet"));
+    EXPECT_EQ(playfab_obj::PlayFabId, before["playerId"]);
+    EXPECT_EQ(prefs().getText("UserName"), "Rivet");
+
+    fill("RingName", "Taken");
+    submit("connectToPlayFab");
+    EXPECT_TRUE(shows("Name not availble, Please try different name..!"));
+    EXPECT_FALSE(shows("Welcome Taken"));
+    EXPECT_EQ(prefs().getText("UserName"), "Rivet");
+    goBack();
+    EXPECT_EQ(textOf("Playername"), "Rivet");
+
+    // The next run, and a reset of the progress, log in as the same player, under the name it has.
+    const json device = backendLogin("a1b2c3d4e5");
+    EXPECT_EQ(device["playerId"], before["playerId"]);
+    EXPECT_EQ(http.call(wire::kFriends, {}, device["token"]).json()["friends"][0]["playerId"], rival["playerId"]);
+    EXPECT_EQ(http.call(wire::kDisplayName, {{"displayName", "Rivet"}}, rival["token"]).status, 409);
+    tap("optionsBtnClick");
+    tapWhenReady("confirmReset");
+    tapWhenReady("restoreClick");
+    waitForScene("MenuStart");
+    EXPECT_EQ(prefs().getText("RandID"), "a1b2c3d4e5");
+}
+
+TEST_F(Accounts, ASecondAccountStartsFromItsOwnRecord) {
+    const std::string avatar = wire::encodeBase64(plainPng(8, 4));
+    http.addUser("ada", 900, avatar);
+    enterAs("ada");
+    awaitAnswers();
+    ASSERT_EQ(SaveData::Instance.UserCoins, 900);
+    ASSERT_EQ(SaveData::Instance.dpUrl, avatar);
+    signOut();
+
+    tapWhenReady("GotoSignUp");
+    waitFor("txtSignUpUsername");
+    fill("txtSignUpUsername", "Rivet");
+    fill("txtSignUpEmail", "rivet@example.org");
+    fill("ipfSignUpPwd", kPassword);
+    submit("SignUp_Click");
+    awaitAnswers();
+    EXPECT_EQ(http.user("Rivet"), (json{{"Name", "Rivet"}, {"EmailID", ""}, {"CandiScore", 0}, {"dpUrl", ""}}));
+    EXPECT_EQ(SaveData::Instance.UserCoins, 0);
+    EXPECT_FALSE(SaveData::Instance.firstTimeUpload);
+    EXPECT_EQ(http.user("ada")["CandiScore"], 900);
+    // The device is still the backend player it was, now under the new name.
+    EXPECT_EQ(playfab_obj::PlayFabId, backendLogin(prefs().getText("RandID"))["playerId"]);
+    EXPECT_EQ(prefs().getText("UserName"), "Rivet");
+
+    signOut();
+    signIn("ada@example.org");
+    awaitAnswers();
+    EXPECT_EQ(SaveData::Instance.UserCoins, 900);
+    EXPECT_EQ(SaveData::Instance.dpUrl, avatar);
+}
+
+TEST_F(Accounts, SigningOutShowsOnEveryPageAtOnce) {
+    http.addUser("ada", 50);
+    http.addUser("bob", 10);
+    enterAs("ada");
+    goBack();
+    openLeaderboard();
+    EXPECT_EQ(leaderboard().currentposforUser->text, "1");
+    goBack();
+
+    tap("openAccount");
+    signOut();
+    EXPECT_FALSE(shows("ada@example.org"));
+    goBack();
+    EXPECT_TRUE(canTap("Login")) << "the menu's account label";
+    tap("Showprofilepage");
+    waitFor("Closepage");
+    wait(1);
+    EXPECT_FALSE(shows("ada@example.org"));
+    EXPECT_TRUE(canTap("openAccount"));
+    tap("Closepage");
+    openLeaderboard();
+    EXPECT_FALSE(leaderboard().ownRow->isShown());
+    EXPECT_TRUE(canTap("openAccount"));
+    EXPECT_THAT(rankedNames(), ElementsAre("ada", "bob"));
+}
+
+TEST_F(Accounts, OfflineTheAccountPageShowsTheSignedInAccount) {
+    http.addUser("ada", 50);
+    enterAs("ada");
+    goBack();
+    options.game.server.reset();
+    options.game.networkReachable = false;
+    startInMenu();
+    EXPECT_TRUE(canTap("Account")) << "the menu's account label";
+    tap("openAccount");
+    wait(1);
+    EXPECT_TRUE(shows("ada@example.org"));
+    EXPECT_TRUE(shows("offline"));
+    EXPECT_FALSE(canTap("SignUp_Click"));
+    inspect("account-offline");
+}
 
 TEST_F(Accounts, SignUpAWinTheRankAndARestart) {
     http.addUser("ada", 50);
@@ -184,7 +309,16 @@ TEST_F(Accounts, APhoneSignsInWithTheCodeThatItIsSent) {
     fill("txtCodeNumber", code);
     submit("PhoneVerifyCode_Click");
     EXPECT_EQ(textOf("txtSignedUsername"), "+491701234567");
-    EXPECT_FALSE(SaveData::Instance.logedin);
+    EXPECT_TRUE(SaveData::Instance.logedin);
+    awaitAnswers();
+    goBack();
+    EXPECT_TRUE(canTap("Account")) << "the menu's account label";
+    openLeaderboard();
+    EXPECT_FALSE(canTap("openAccount"));
+    EXPECT_THAT(rankedNames(), ElementsAre("Tester"));
+    EXPECT_EQ(leaderboard().currentposforUser->text, "1");
+    goBack();
+    tap("openAccount");
 
     // No panel leads there while signed in, but the number that this session holds is verified without a code.
     const auto messages = [&] {
@@ -197,9 +331,11 @@ TEST_F(Accounts, APhoneSignsInWithTheCodeThatItIsSent) {
     EXPECT_EQ(messages(), sent);
     const auto& lines = AuthController::lstLog;
     const auto instant = std::ranges::find_if(lines, [](const std::string& line) {
-        return line.find("] Auto-sms-retrieval or instant validation has succeeded") != line.npos;
+        return line.find(". This number is already verified here.") != line.npos;
     });
-    EXPECT_THAT(std::vector(instant, lines.end()), testing::Contains(testing::HasSubstr("] Phone Sign In successed.")));
+    EXPECT_THAT(std::vector(instant, lines.end()), testing::Contains(HasSubstr(". Signed in as +491701234567.")));
+    // Written for the player: no operation of the code is named.
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::ContainsRegex("\\[|_Click|Async"))));
 
     startInMenu();
     EXPECT_EQ(prefs().getInt("LOGGED"), 6);
@@ -222,6 +358,8 @@ TEST_F(Accounts, APickedAvatarIsSeenByASecondPlayer) {
     tapWhenReady("SavePic");
     wait(0.5f);
     inspect("avatar-picker");
+    EXPECT_FALSE(shows("wide")) << "pictures, not file names";
+    EXPECT_FALSE(shows(pictures.path().string()));
     tap("broken.png");
     EXPECT_FALSE(SaveData::Instance.firstTimeUpload);
     tapWhenReady("SavePic");
@@ -254,6 +392,11 @@ TEST_F(Accounts, ALateListIsStillShownAndAClosedPageStillLoads) {
     goBack();
     openLeaderboard();
     EXPECT_THAT(rankedNames(), ElementsAre("b", "d", "e", "c", "a"));
+    std::string medals;
+    for (const Object* row : leaderboard().topRows) {
+        if (row->isActive()) medals += row->find("Medal") ? 'M' : '-';
+    }
+    EXPECT_EQ(medals, "MMM--") << "gold, silver and bronze, and no empty rows";
     tap("gotomain");
     waitFor("Campain_Click");
 }
@@ -268,7 +411,10 @@ TEST_F(Accounts, TheGamePlaysOnWhenTheServerDies) {
     server.freeze();
     tap("SignIn_Click");
     server.stop(SIGKILL);
-    tapWhenReady("OK_Click");
+    waitFor("OK_Click");
+    EXPECT_TRUE(shows("The server did not answer."));
+    EXPECT_FALSE(shows("Login failed"));
+    tap("OK_Click");
 
     // Down from the start of a run, and back in the middle of it.
     startInMenu();
@@ -276,7 +422,8 @@ TEST_F(Accounts, TheGamePlaysOnWhenTheServerDies) {
     goBack();
     tap("openAccount");
     signIn("ada@example.org");
-    tapWhenReady("CloseNoInternet_Click");
+    EXPECT_TRUE(shows("The server did not answer."));
+    tapWhenReady("OK_Click");
     server.start();
     signIn("ada@example.org");
     EXPECT_TRUE(signedInUid());

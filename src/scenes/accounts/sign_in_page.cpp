@@ -3,6 +3,7 @@
 #include "accounts/auth_controller.h"
 #include "accounts/name_entry.h"
 #include "art/robots.h"
+#include "platform/core/application.h"
 #include "platform/core/world.h"
 #include "scenes/accounts/account_pages.h"
 #include "scenes/kit/kit.h"
@@ -145,7 +146,14 @@ void addSigned(AuthController& controller) {
     controller.Avata = kit::framedPicture(side, "Avata", controller.defaultSprite, {{0, 72}, {256, 256}}, theme::Cyan);
     controller.txtSignedUsername =
         kit::text(side, "txtSignedUsername", "", {.at = {0, -112}, .size = {392, 0}, .style = theme::Heading});
-    kit::tag(side, "signed in", {{0, -176}, {220, 32}}, theme::Green);
+    // Signed in all the same while the server is out of reach: the tag says which.
+    const kit::Box tagBox{{0, -176}, {220, 32}};
+    Object& signedIn = *kit::tag(side, "signed in", tagBox, theme::Green).object().parent();
+    Object& offline = *kit::tag(side, "offline", tagBox, theme::Red).object().parent();
+    side.add<WhileShown>([&signedIn, &offline] {
+        offline.setShown(!application().networkReachable);
+        signedIn.setShown(application().networkReachable);
+    });
 
     Object& card = addForm(panel, "Details", "your account");
     controller.usernamenew = addDetail(card, "user name", "usernamenew", 136);
