@@ -89,17 +89,17 @@ void AuthController::update() {
 
 void AuthController::WriteLog(std::string_view message, std::string_view writer) {
     log::debug("[{}] {}", writer, message);
-    lstLog.push_back(fmt::format("{}. {}\n", ++cntLog, localised(message)));
+    lstLog.push_back(fmt::format("{}. {}\n", ++cntLog, asWritten(message)));
     isWrite = true;
 }
 
 bool AuthController::succeeded(const AuthResult& result, std::string_view operation) {
     if (result.status == AuthResult::Status::Cancelled) {
-        WriteLog(localised("{}: called off.", localised(activityOf(operation))), operation);
+        WriteLog(logLine("{}: called off.", asWritten(activityOf(operation))), operation);
     } else if (!result.ok()) {
         const std::string reason =
-            result.error.status == 0 ? localised("The server did not answer.") : localised(result.error.message);
-        WriteLog(fmt::format("{}: {}", localised(activityOf(operation)), reason), operation);
+            result.error.status == 0 ? asWritten("The server did not answer.") : asWritten(result.error.message);
+        WriteLog(fmt::format("{}: {}", asWritten(activityOf(operation)), reason), operation);
     }
     return result.ok();
 }
@@ -177,7 +177,7 @@ void AuthController::SignIn_Click() {
 }
 
 void AuthController::SigninAsync(const std::string& email, const std::string& secret) {
-    WriteLog(localised("Signing in as {}…", email), __func__);
+    WriteLog(logLine("Signing in as {}…", email), __func__);
     SaveData::Instance.email = email;
     SaveLoadManager::SaveGame();
     SaveLoadManager::LoadGame();
@@ -208,7 +208,7 @@ void AuthController::enterEmailAccount() {
     claimSaveRecord(auth->currentUser()->uid, "");
     SaveLoadManager::SaveGame();
     storeSignInKind(Utils::EM);
-    WriteLog(localised("Signed in as {}.", SaveData::Instance.email), "HandleEmailSigninResult");
+    WriteLog(logLine("Signed in as {}.", SaveData::Instance.email), "HandleEmailSigninResult");
     showAccount();
 }
 
@@ -234,9 +234,10 @@ void AuthController::showNoAnswer() {
 void AuthController::showAccount() {
     const Account& user = auth->currentUser().value();
     Emailofusernew->text = user.email.empty() ? "-" : user.email;
-    usernamenew->text = user.displayName.empty() ? "-" : user.displayName;
+    // An account named nowhere else goes by the name of its record.
+    usernamenew->text = user.displayName.empty() ? SaveData::Instance.username : user.displayName;
     useridnew->text = user.uid;
-    txtSignedUsername->text = user.email.empty() ? user.phoneNumber : user.displayName;
+    txtSignedUsername->text = user.email.empty() ? user.phoneNumber : usernamenew->text;
     log::debug("User:{} PhotoUrl:{}", user.displayName, user.photoUrl.empty() ? "" : "(a picture)");
     if (!user.photoUrl.empty()) LoadImage(user.photoUrl);
     loadWellcomescreen();
@@ -296,7 +297,7 @@ void AuthController::UpdateUserProfileAsync(const std::string& userName) {
     const auto answered = [this](const AuthResult& result) {
         PanelLoading->hide();
         if (succeeded(result, "UpdateUserProfileAsync")) {
-            WriteLog(localised("The account is named {}.", SaveData::Instance.username), "UpdateUserProfileAsync");
+            WriteLog(logLine("The account is named {}.", SaveData::Instance.username), "UpdateUserProfileAsync");
             // The ring name follows, unless another player has it there.
             const std::string name = SaveData::Instance.username;
             playfab_obj::mee->claimName(name, [name](const ServerError* error) {

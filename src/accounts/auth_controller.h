@@ -4,6 +4,7 @@
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
 #include "platform/net/auth_client.h"
+#include "shell/localisation.h"
 
 namespace ib {
 
@@ -21,6 +22,12 @@ struct Utils {
     /// What follows the popup's OK; 0 is nothing.
     enum FollowUp { CHANGE_PASS = 1, RESET_PASS };
 };
+
+/// A line of the activity log, in the player's language as the table writes it, not in a label's capitals.
+template <class... Values>
+std::string logLine(std::string_view text, const Values&... values) {
+    return fillBlanks(asWritten(text), {fmt::to_string(values)...});
+}
 
 class AuthController : public Component {
 public:

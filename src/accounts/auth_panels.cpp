@@ -113,7 +113,7 @@ void AuthController::SendVerificationEmail() {
 void AuthController::PhoneGetVerificationCode_Click() {
     constexpr std::string_view kWriter = "PhoneGetVerificationCode_Click";
     const std::string number = txtPhoneNumber->text();
-    WriteLog(localised("Sending a code to {}…", number), kWriter);
+    WriteLog(logLine("Sending a code to {}…", number), kWriter);
     auto& caption = *txtBtnGetCode->object().get<setLanguageText>();
     caption.txtAttribute = txtBtnGetCode->text = "Resend Verification Code";
     caption.setText();
@@ -163,7 +163,7 @@ void AuthController::showPhoneAccount() {
     save.email.clear();
     SaveLoadManager::SaveGame();
     log::debug("User signed in successfully: {} (ProviderID = {})", user.phoneNumber, user.providerId);
-    WriteLog(localised("Signed in as {}.", user.phoneNumber), "OnVerifyCode");
+    WriteLog(logLine("Signed in as {}.", user.phoneNumber), "OnVerifyCode");
     showAccount();
 }
 

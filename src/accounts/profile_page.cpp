@@ -1,5 +1,6 @@
 #include "accounts/profile_page.h"
 
+#include "accounts/auth_controller.h"
 #include "accounts/own_record.h"
 #include "accounts/save_file.h"
 #include "menus/level_map.h"
@@ -45,7 +46,11 @@ void Profilepage::shown() {
 
 void Profilepage::showAccount() {
     const SaveData& save = SaveData::Instance;
+    // A phone account has no address: its number stands there.
     EMail->text = save.email;
+    if (const AuthController* account = AuthController::instance; save.email.empty() && account && account->auth) {
+        if (const auto& user = account->auth->currentUser()) EMail->text = user->phoneNumber;
+    }
     EMail->object().setShown(save.logedin);
     loginbtn->setShown(!save.logedin);
     _Alltexts[Name]->text = prefs().getText(storeManager::UserName);
