@@ -56,7 +56,8 @@ void Versuspage::callback(float val) {
     if (!loader || !loader->loadingText || loader->progressVal >= percent || !Loadingsetup->isShown()) return;
     loader->loadingText->object().show();
     loader->progressVal = percent;
-    loader->loadingText->text = localised("Loading.... {}%", percent);
+    // The loading screen's spinner already says what is happening: the label counts, as it does for every load.
+    loader->loadingText->text = std::to_string(percent) + "%";
 }
 
 bool Versuspage::CheckMultiplayerdeductions(int Indexvalue) {

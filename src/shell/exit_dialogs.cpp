@@ -66,6 +66,14 @@ void QuitPage::HideQuitPage() {
     Quit_Page->hide();
 }
 
+void QuitPage::sceneLoaded() {
+    if (!Quit_Page->isShown()) return;
+    tween::stop(*Tint);
+    Tint->tint.a = 0;
+    Tint->localScale = {};
+    Quit_Page->hide();
+}
+
 void QuitPage::QuitGame() {
     HideQuitPage();
     application().quit();

@@ -30,6 +30,8 @@ public:
 private:
     void created() override;
     void firstFrame() override { object().keepAcrossScenes(); }
+    /// The question belongs to the scene it was asked on: the next one starts without it.
+    void sceneLoaded() override;
 
     Vec3 TintScaleVal{1};
 };

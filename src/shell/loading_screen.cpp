@@ -17,7 +17,7 @@ void Loading::shown() {
 
 void loadRotater::created() {
     if (loadingTxt) {
-        loadingTxt->text = first_ = asWritten("Loading.");
+        loadingTxt->text = first_ = localised("Loading.");
         repeatTimer("loadingprogress", 1, 0.5f, &loadRotater::loadingprogress);
     }
     if (bg) tween::fadeFrom(*bg, 0, {.time = 2, .delay = 1});

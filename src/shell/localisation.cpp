@@ -80,7 +80,11 @@ void languageSetup::loadXmlData() {
     log::error("--- languagesList::{}", languagesList.size());
     setLanguage(language);
     // Scenes hold keys, not texts: without a language of its own the player reads the table's first.
-    if (AllAttributes.empty() && !languagesList.empty()) setLanguage(languagesList.front());
+    // The language page then names and marks the language that is shown.
+    if (AllAttributes.empty() && !languagesList.empty()) {
+        setLanguage(languagesList.front());
+        localLanguage = toUpper(languagesList.front());
+    }
 }
 
 std::string languageSetup::SelectedLanguage() {

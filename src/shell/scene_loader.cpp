@@ -13,7 +13,7 @@ std::string Scenenames::firstPlayable() {
 void AsyncLoading::setNLoadLevel(std::string_view scene, float limit) {
     progressLimit = limit;
     enableLoading();
-    AsyncOperationObj = scenes().loadWithProgress(scene);
+    AsyncOperationObj = scenes().loadWithProgress(scene, kShortestLoadSeconds);
 }
 
 void AsyncLoading::enableLoading() {

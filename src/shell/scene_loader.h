@@ -28,6 +28,8 @@ class AsyncLoading : public Component {
 public:
     static inline Ref<AsyncLoading> mee;
     static constexpr float defaultProgressLimit = 1.15f;
+    /// Long enough for the count to be read, however quick the load.
+    static constexpr double kShortestLoadSeconds = 0.6;
 
     Ref<Text> loadingText;
     /// The highest percentage written so far. Pages that show a progress of their own in the label set it.

@@ -4,6 +4,7 @@
 #include "menus/options_page.h"
 #include "platform/ui/text.h"
 #include "play/menu_play.h"
+#include "services/game_configs.h"
 #include "shell/menu_audio.h"
 #include "shell/robot_slot.h"
 
@@ -158,6 +159,28 @@ TEST_F(MainMenu, AResetIsConfirmedAndThenForgetsEverything) {
     waitForScene("MenuStart");
     EXPECT_EQ(prefs().getInt("Levelsunlocked"), 1);
     EXPECT_FALSE(prefs().has("UserName"));
+    EXPECT_THAT(pages(), testing::IsEmpty());
+}
+
+TEST_F(MainMenu, TheOptionsPageAsksForStarsAndTheBackKeyClosesOnlyThatQuestion) {
+    startInMenu();
+    tap("optionsBtnClick");
+    tapWhenReady("OpenRatePopup");
+    waitFor("starClick(2)");
+    EXPECT_FALSE(canTap("ThankyouClick") || canTap("RateNow"));
+    inspect("rate_popup");
+    press(Key::Escape);
+    EXPECT_THAT(pages(), ElementsAre("Optionspage"));
+    EXPECT_FALSE(canTap("starClick(2)"));
+
+    tap("OpenRatePopup");
+    tapWhenReady("starClick(5)");
+    tap("starClick(2)");
+    wait(0.5f);
+    EXPECT_FALSE(canTap("RateNow"));
+    tap("ThankyouClick");
+    EXPECT_TRUE(prefs().getFlag(gameConfigs::kRatedKey));
+    EXPECT_THAT(pages(), ElementsAre("Optionspage"));
 }
 
 TEST_F(MainMenu, TheDeveloperScreenStartsAFightBetweenTheTwoRobotsPicked) {

@@ -1,4 +1,5 @@
 // From the first scene to the first that the player plays.
+#include "platform/core/strings.h"
 #include "platform/storage/files.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell_parts.h"
@@ -72,17 +73,30 @@ TEST_F(StartUp, TheWatchdogMovesOnFromAMissingOrBrokenConfiguration) {
     }
 }
 
-TEST_F(StartUp, TheQuitDialogOutlastsTheTitleAndCanBeLeftEitherWay) {
+TEST_F(StartUp, TheQuitDialogGoesWithTheTitleAndCanBeLeftEitherWay) {
     startAtTitle();
     tapWhenReady("ShowQuitPage");
     tapWhenReady("Exit_No");
     tapWhenReady("ShowQuitPage");
-    waitForScene(Scenenames::NameEntry);
-    wait(0.5f);
     inspect("start_quit");
     EXPECT_FALSE(canTap("GotoUrl"));
+    waitForScene(Scenenames::NameEntry);
+    wait(0.5f);
+    EXPECT_FALSE(canTap("Exit_Yes"));
+    EXPECT_THAT(pages(), testing::IsEmpty());
+
+    // The menu opens with the daily coins: the back key closes them, not a question that is no longer asked.
+    preset(storeManager::UserName, "Rusty");
+    preset(storeManager::Showtutorial, "true");
+    startAtTitle();
+    tapWhenReady("ShowQuitPage");
+    waitForScene(Scenenames::Menupage);
+    waitFor("ClaimBonus");
+    EXPECT_FALSE(canTap("Exit_Yes"));
+    EXPECT_THAT(pages(), testing::ElementsAre("Dailycoinspopup"));
     press(Key::Escape);
-    EXPECT_FALSE(canTap("Exit_Yes") || application().isQuitting());
+    wait(0.5f);
+    EXPECT_FALSE(canTap("ClaimBonus") || canTap("Exit_Yes") || application().isQuitting());
 
     startAtTitle();
     tapWhenReady("ShowQuitPage");
@@ -110,9 +124,50 @@ TEST_F(StartUp, AChosenLanguageShowsAtOnceAndIsKept) {
     }
 }
 
+TEST_F(StartUp, ADeviceLanguageWithoutTextsIsNamedAndMarkedAsTheEnglishThatShows) {
+    options.game.language = "Japanese";
+    startInEmptyScene([](Object& canvas) {
+        kit::backdrop(canvas);
+        addLanguagePanel(canvas, {140, 0}, false);
+    });
+    EXPECT_EQ(prefs().getText(languageSetup::kLanguageKey), "JAPANESE");
+    EXPECT_TRUE(shows("ENGLISH"));
+    EXPECT_FALSE(shows("JAPANESE"));
+    tap("langSelectionScreen");
+    wait(0.6f);
+    inspect("language_unknown");
+    const auto marked = [](std::string_view language) {
+        Object* button = world().find(language);
+        return button && button->find("Mark")->isShown();
+    };
+    EXPECT_TRUE(marked("english"));
+    EXPECT_FALSE(marked("german"));
+}
+
+TEST_F(StartUp, HeadingsAreCapitalsInEveryLanguage) {
+    for (const auto& [language, heading, body] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"ENGLISH", "KEEP PLAYING", "KEEP PLAYING"},
+             {"GERMAN", "WEITERSPIELEN", "Weiterspielen"},
+             {"RUSSIAN", "ОСТАТЬСЯ", "Остаться"}}) {
+        preset(languageSetup::kLanguageKey, language);
+        startInEmptyScene([](Object& canvas) {
+            kit::label(canvas, "keep playing", {.at = {0, 100}, .style = theme::Heading});
+            kit::label(canvas, "keep playing", {.at = {0, -100}, .style = theme::Body});
+        });
+        std::vector<std::string> seen;
+        for (const Text* text : world().root().allBelow<Text>()) {
+            // As drawn.
+            if (text->object().isActive() && text->object().name == "keep playing")
+                seen.push_back(text->upperCase ? toUpper(text->text) : text->text);
+        }
+        EXPECT_THAT(seen, testing::ElementsAre(heading, body)) << language;
+    }
+}
+
 TEST_F(StartUp, TheLoadingScreenCountsInEveryLanguage) {
     for (const auto& [language, loading] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"ENGLISH", "Loading."}, {"GERMAN", "Lädt."}, {"RUSSIAN", "Загрузка."}}) {
+             {"ENGLISH", "LOADING."}, {"GERMAN", "Lädt."}, {"RUSSIAN", "Загрузка."}}) {
         preset(languageSetup::kLanguageKey, language);
         Ref<Object> screen;
         startInEmptyScene([&](Object&) { screen = addLoadingSet(); });

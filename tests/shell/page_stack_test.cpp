@@ -63,7 +63,7 @@ TEST_F(PageStack, ClosingAResultPageLeadsToTheMap) {
     pressBack();
     wait(0.4f);
     EXPECT_FALSE(scenes().isLoading());
-    wait(0.4f);
+    wait(0.2f + float(AsyncLoading::kShortestLoadSeconds));
     EXPECT_EQ(scenes().currentName(), Scenenames::Levelselection);
 }
 
@@ -72,10 +72,18 @@ TEST_F(PageStack, TheLoaderCountsUpToItsLimitAndThenHidesItsLabel) {
     loader.object().keepAcrossScenes();
     loader.loadingText = loader.object().addChild("Label").add<Text>();
 
+    // Nine steps that take a frame each: without a shortest time the count would flash past in a sixth of a second.
     loadScene(Scenenames::Levelselection, 0.5f);
-    frames(7);
-    EXPECT_EQ(loader.loadingText->text, "30%");
-    frames(3);
+    int framesCounted = 0, highest = 0;
+    while (scenes().isLoading()) {
+        frames();
+        const std::string& text = loader.loadingText->text;
+        if (!loader.loadingText->object().isShown() || text.empty()) continue;
+        ++framesCounted;
+        highest = std::max(highest, std::stoi(text));
+    }
+    EXPECT_THAT(highest, testing::AllOf(testing::Ge(40), testing::Le(50)));
+    EXPECT_GE(framesCounted * kFrame, AsyncLoading::kShortestLoadSeconds - 0.05);
     EXPECT_FALSE(loader.loadingText->object().isShown());
     EXPECT_EQ(loader.progressLimit, AsyncLoading::defaultProgressLimit);
 }

@@ -1,5 +1,6 @@
 #include "platform/core/scenes.h"
 
+#include "platform/core/clocks.h"
 #include "platform/core/fault.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -24,9 +25,11 @@ void Scenes::load(std::string_view name) {
     request(name);
 }
 
-std::shared_ptr<const SceneLoad> Scenes::loadWithProgress(std::string_view name) {
+std::shared_ptr<const SceneLoad> Scenes::loadWithProgress(std::string_view name, double atLeastSeconds) {
     const SceneDefinition* definition = request(name);
     if (!definition) return nullptr;
+    pending_->startedAt = frameClock().unscaledTime();
+    pending_->atLeastSeconds = atLeastSeconds;
     if (definition->prepare) pending_->steps = definition->prepare();
     // The old scene gets one frame in which to draw its loading screen, however little there is to prepare.
     pending_->steps.insert(pending_->steps.begin(), [] {});
@@ -35,10 +38,14 @@ std::shared_ptr<const SceneLoad> Scenes::loadWithProgress(std::string_view name)
 
 void Scenes::advance() {
     if (!pending_) return;
-    if (pending_->stepsDone < pending_->steps.size()) {
-        guarded(pending_->steps[pending_->stepsDone++]);
+    const double elapsed = frameClock().unscaledTime() - pending_->startedAt;
+    const bool early = elapsed < pending_->atLeastSeconds;
+    if (pending_->stepsDone < pending_->steps.size() || early) {
+        if (pending_->stepsDone < pending_->steps.size()) guarded(pending_->steps[pending_->stepsDone++]);
         // Building counts as one more step.
-        pending_->load->progress = float(pending_->stepsDone) / float(pending_->steps.size() + 1);
+        const float stepped = float(pending_->stepsDone) / float(pending_->steps.size() + 1);
+        const float timed = early ? float(elapsed / pending_->atLeastSeconds) : 1;
+        pending_->load->progress = std::min(stepped, timed);
         return;
     }
 

@@ -35,8 +35,9 @@ public:
     // logged, and the present scene stays.
 
     void load(std::string_view name);
-    /// Null for an unknown name.
-    std::shared_ptr<const SceneLoad> loadWithProgress(std::string_view name);
+    /// Null for an unknown name. The new scene comes no sooner than `atLeastSeconds` of unscaled time, and the
+    /// progress counts through them, so that a loading screen's count can be read however little there is to do.
+    std::shared_ptr<const SceneLoad> loadWithProgress(std::string_view name, double atLeastSeconds = 0);
 
     bool isLoading() const { return pending_.has_value(); }
     const std::string& currentName() const { return current_; }
@@ -50,6 +51,8 @@ private:
         std::shared_ptr<SceneLoad> load = std::make_shared<SceneLoad>();
         SceneDefinition::Steps steps;
         std::size_t stepsDone = 0;
+        double startedAt = 0;
+        double atLeastSeconds = 0;
     };
 
     const SceneDefinition* request(std::string_view name);

@@ -15,6 +15,7 @@
 #include "platform/motion/animator.h"
 #include "platform/storage/preferences.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shell_parts.h"
 #include "shell/localisation.h"
 #include "shell/robot_slot.h"
 
@@ -134,6 +135,8 @@ void addNamePage(Object& canvas) {
 }
 
 void buildScene() {
+    // A reset arrives here from the options page: its pages must not outlive the menu.
+    addPageStack();
     addStage();
     world().add("Social").add<FBLoginScreen>();
     Object& canvas = addCanvas("Canvas");

@@ -89,6 +89,7 @@ Text& label(Object& parent, std::string key, const TextOptions& options) {
     Text* made = nullptr;
     world().build([&] {
         made = &text(parent, key, key, options);
+        made->upperCase = options.style.capitals;
         made->object().add<setLanguageText>(key);
     });
     return *made;

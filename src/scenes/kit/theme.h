@@ -32,15 +32,17 @@ struct TextStyle {
     float slant = 0;
     bool shadowed = false;
     bool outlined = false;
+    /// Localised words in this style are capitals in every language, as they are in English.
+    bool capitals = false;
 };
 
 /// "K.O.", "VS", "VICTORY".
-inline const TextStyle Display{Font::Bold, 88, Bright, 0.02f, Slant, true, true};
-inline const TextStyle Title{Font::Bold, 40, Bright, 0.04f, Slant, true};
-inline const TextStyle Heading{Font::Bold, 28, Bright, 0.03f, 0, true};
+inline const TextStyle Display{Font::Bold, 88, Bright, 0.02f, Slant, true, true, true};
+inline const TextStyle Title{Font::Bold, 40, Bright, 0.04f, Slant, true, false, true};
+inline const TextStyle Heading{Font::Bold, 28, Bright, 0.03f, 0, true, false, true};
 inline const TextStyle Strong{Font::Bold, 22, Bright, 0.02f};
 inline const TextStyle Body{Font::Regular, 22, rgb(0xd3dcea)};
-inline const TextStyle Caption{Font::Bold, 16, Muted, 0.06f};
+inline const TextStyle Caption{Font::Bold, 16, Muted, 0.06f, 0, false, false, true};
 inline const TextStyle Number{Font::Bold, 28, Bright, 0, 0, true};
 /// Stays legible over the 3D view.
 inline const TextStyle Overlay{Font::Bold, 22, Bright, 0.02f, 0, true, true};

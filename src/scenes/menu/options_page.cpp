@@ -6,6 +6,8 @@
 #include "scenes/shell_parts.h"
 #include "shell/language_panel.h"
 #include "shell/menu_audio.h"
+#include "shell/page_stack.h"
+#include "shell/star_rating.h"
 
 namespace ib {
 namespace {
@@ -91,18 +93,59 @@ void addLanguageSection(Object& slider, optionsPage& options) {
     };
 }
 
-void addGamePanel(Object& slider, optionsPage& options, Object& confirmation) {
+/// Puts the rating popup on the page stack while it shows, so that the back key closes it.
+class RatePage : public Page {
+    void backClose() override { object().get<RatePopup>()->Close(); }
+    void hidden() override { leaveStack(); }
+};
+
+/// Five stars: four or five lead to the store when there is one, fewer get a thank-you.
+RatePopup& addRatePopup(Object& canvas) {
+    constexpr int kStars = 5;
+    constexpr float kStarSize = 72, kPitch = 88;
+    Object& popup = kit::popup(canvas, "RatePopup", "rate the game", {.size = {640, 400}, .accent = theme::Amber});
+    auto& rating = popup.add<RatePopup>();
+    kit::closeButton(popup, HANDLER(popup.add<RatePage>(), Close));
+    rating.Description =
+        kit::text(popup, "Description", "", {.at = {0, 92}, .size = {560, 0}, .style = theme::Heading});
+    rating.Feedback = kit::text(popup, "Feedback", "", {.at = {0, 92}});
+    rating.Feedback->object().hide();
+    Object& stars = kit::group(popup, "Stars", {0, 4});
+    for (int star = 1; star <= kStars; ++star) {
+        Object& place = kit::group(stars, "Star", {(float(star) - 3) * kPitch, 0});
+        kit::icon(place, "star_plain", {}, kStarSize, rgb(0x39475e, 0.85f));
+        rating.fillStars.emplace_back(kit::icon(place, "star", {}, kStarSize).object());
+        kit::tappable(place, Vec2{kPitch}, HANDLER_WITH(rating, starClick, star));
+    }
+    rating.thankyouBtn = kit::button(popup, "thank you", {.at = {0, -116}}, HANDLER(rating, ThankyouClick)).object();
+    const Handler rate = canOpenLink(ownStoreLink()) ? Handler{"RateNow",
+                                                               [&rating] {
+                                                                   openLink(ownStoreLink());
+                                                                   rating.RateNow();
+                                                               }}
+                                                     : HANDLER(rating, RateNow);
+    rating.plsRateBtn = kit::button(popup, "rate", {.at = {0, -116}, .look = kit::Primary}, rate).object();
+    return rating;
+}
+
+void addGamePanel(Object& slider, optionsPage& options, Object& confirmation, RatePopup& rating) {
     constexpr Vec2 kSize{212, 64};
     Object& panel = kit::panel(slider, "Game", {{260, 88}, {496, 264}}).object();
     kit::section(panel, "game", {0, 96}, kRowSize.x);
     kit::button(panel, "share", {.at = {-114, 24}, .size = kSize, .icon = "share"}, HANDLER(options, Shareclick));
     kit::button(panel, "credits", {.at = {114, 24}, .size = kSize, .icon = "info"}, HANDLER(options, creditsClick));
 
-    Object& row = kit::row(panel, "Last row", {0, -64}, 228);
+    // With a store there are three to a row.
     const bool hasStore = canOpenLink(optionsPage::moreGamesLink());
-    if (hasStore) kit::button(row, "more games", {.size = kSize, .icon = "cart"}, HANDLER(options, moreGamesClick));
-    kit::button(row, "reset progress",
-                {.size = {hasStore ? kSize.x : kRowSize.x, kSize.y}, .look = kit::Danger, .icon = "trash"},
+    const Vec2 size{hasStore ? 140.f : kSize.x, kSize.y};
+    Object& row = kit::row(panel, "Last row", {0, -64}, size.x + 8 + (hasStore ? 0 : 8));
+    if (hasStore) kit::button(row, "more games", {.size = size, .icon = "cart"}, HANDLER(options, moreGamesClick));
+    kit::button(row, "rate", {.size = size, .icon = "star"}, {"OpenRatePopup", [&rating] {
+                                                                  rating.Open("rate the game",
+                                                                              "enjoying ironbout? give it five stars!");
+                                                                  playPopupSound();
+                                                              }});
+    kit::button(row, "reset progress", {.size = size, .look = kit::Danger, .icon = "trash"},
                 {"confirmReset", [&confirmation] {
                      confirmation.show();
                      playPopupSound();
@@ -129,7 +172,7 @@ void addOptionsPage(MenuScene& scene) {
     options.Allobjs = {slider};
     Object& panels = kit::group(slider, "Panels", {0, -optionsPage::kRestY});
     addAudioPanel(panels, options);
-    addGamePanel(panels, options, addResetConfirmation(scene.popups, options));
+    addGamePanel(panels, options, addResetConfirmation(scene.popups, options), addRatePopup(scene.popups));
     addLanguageSection(panels, options);
 }
 
