@@ -1,5 +1,7 @@
 #include "accounts/leaderboard.h"
 
+#include "online/friends.h"
+
 #include "accounts/avatar.h"
 #include "accounts/own_record.h"
 #include "accounts/save_file.h"
@@ -101,6 +103,12 @@ void leaderbordScript::insertDataIntoLeaderBoard() {
     for (std::size_t i = 0; i < topRows.size(); ++i) {
         topRows[i]->setShown(i < users.size());
         if (i >= users.size()) continue;
+        if (auto* row = topRows[i]->get<LBFriendPrefab>()) {
+            // The row draws a random avatar itself; a player's own picture replaces it when there is one.
+            row->setPlayerData(users[i].Name, users[i].CandiScore);
+            if (!users[i].dpUrl.empty()) LoadIconFromLink(users[i].dpUrl, i);
+            continue;
+        }
         Currentusernames.at(i)->text = users[i].Name;
         currentCandies.at(i)->text = std::to_string(users[i].CandiScore);
         LoadIconFromLink(users[i].dpUrl, i);

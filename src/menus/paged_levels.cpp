@@ -5,6 +5,7 @@
 #include "platform/core/strings.h"
 #include "platform/core/world.h"
 #include "platform/motion/tween.h"
+#include "platform/ui/collider.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -88,6 +89,10 @@ void Assingleveldetails::setScale(float scale) {
 
 void Assingleveldetails::Fillcallback(float amount) {
     Levelbg->fillAmount = amount;
+}
+
+Clickedlevel::Clickedlevel() {
+    onMessage(kPointerUpMessage, &Clickedlevel::OnPointerUp);
 }
 
 void Clickedlevel::OnPointerUp() {

@@ -56,6 +56,8 @@ private:
 /// Its object is named "Level" and its level's number.
 class Clickedlevel : public Component {
 public:
+    /// Beside a collider, whose release it answers.
+    Clickedlevel();
     void OnPointerUp();
 };
 

@@ -4,6 +4,7 @@
 #include "match/versus_page.h"
 #include "online/connection.h"
 #include "online/game_client.h"
+#include "online/lobby.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
@@ -14,6 +15,7 @@
 #include "services/social_util.h"
 #include "shell/localisation.h"
 #include "shell/scene_loader.h"
+#include "shell/wallet.h"
 
 #include <algorithm>
 
@@ -152,9 +154,20 @@ void FriendListGUI::UpdateCount(const std::vector<FriendInfo>& entries) {
 void friendsList::created() {
     mee = this;
     disablePage();
+    addRows();
+}
+
+void friendsList::addRows() {
+    for (const auto& row : allfriends) {
+        if (row) row->object().destroy();
+    }
+    allfriends.clear();
     if (!TGameClient::mee) return;
+    // No social network is attached, so the friends who play are the player's own friends at the backend; social
+    // ids, where some are known, still narrow them down.
+    const auto& social = kestro::Util::PlayingFriendsIds;
     for (const FriendInfo& entry : TGameClient::mee->friendList) {
-        if (entry.Name == kEmptyEntry || !holds(kestro::Util::PlayingFriendsIds, entry.FBID)) continue;
+        if (entry.Name == kEmptyEntry || (!social.empty() && !holds(social, entry.FBID))) continue;
         allfriends.push_back(addFriendToContent());
         allfriends.back()->setFriendStatus(entry);
     }
@@ -166,6 +179,8 @@ FriendDetails& friendsList::addFriendToContent() {
 
 void friendsList::openPage() {
     log::debug("frineds list opnePage");
+    // The friends' states change while the lobby is open.
+    addRows();
     object().show();
     object().localPosition = {};
     tween::stop(*popUpBG);
@@ -191,12 +206,21 @@ void friendsList::inviteClick() {
         const FriendDetails& row = *allfriends[i];
         log::debug("allfriends[{}] puid={}:::isselected={}", i, row.puid, row.isSelected() ? "True" : "False");
         log::debug("allfriends[{0}] puid={1}:::allfriends[{0}] fbid={2}", i, row.puid, row.FBID);
-        invited += row.isSelected() && !row.puid.empty() && row.puid != "0" && !row.FBID.empty();
+        // A friend goes by the backend id; without a social network there is no social id to require.
+        invited += row.isSelected() && !row.puid.empty() && row.puid != "0";
     }
     log::debug("inviteClick onlySelected count={}", invited);
     if (invited == 0) return;
     log::debug("send push at invite click count={}", invited);
     hidePage();
+    // The invited friends find the player in a room of the first table, which their friends lists show them to join.
+    Object* lobby = Versuspage::mee->multiPlayerType;
+    if (auto* tables = lobby ? lobby->get<Multiplayerlist>() : nullptr) {
+        const int gold = storeManager::getGold();
+        tables->Hidelist(1);
+        // Without the gold for the table the toast has said so, and the lobby stays.
+        if (storeManager::getGold() == gold) return;
+    }
     Versuspage::mee->showWaitingSet();
 }
 

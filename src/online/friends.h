@@ -93,6 +93,8 @@ public:
 private:
     void created() override;
     void disablePage();
+    /// One row for each friend of the friend list, made anew.
+    void addRows();
     FriendDetails& addFriendToContent();
 
     std::vector<Ref<FriendDetails>> allfriends;

@@ -53,7 +53,7 @@ Object& addOpener(Object& parent, Handler handler) {
         kit::iconButton(parent, "cards", {.caption = "other games", .name = "MoreGameButton"}, std::move(handler))
             .object();
     // Its flip catches the eye.
-    if (Object* icon = button.find("cards")) icon->add<type2script>();
+    if (Object* icon = button.find("Icon")) icon->add<type2script>();
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include "art/fighter.h"
 #include "platform/core/world.h"
 #include "platform/motion/animator.h"
+#include "shell/page_animations.h"
 #include "shell/robot_slot.h"
 
 namespace ib {
@@ -19,12 +20,15 @@ public:
 private:
     void created() override {
         world().spawn(
-            "Robot", [this](Object& robot) { animator_ = buildShowRobot(robot, slot_); }, &object());
+            "Robot",
+            [this](Object& robot) {
+                animator_ = buildShowRobot(robot, slot_);
+                // Each showing plays the entrance, from idle.
+                if (entrance_ != Flourish::None) robot.add<Menuanimplay>()._Animcount = int(entrance_);
+            },
+            &object());
     }
-    void shown() override {
-        animator_->rebind();
-        perform(entrance_);
-    }
+    void hidden() override { animator_->rebind(); }
 
     int slot_;
     Flourish entrance_;

@@ -11,6 +11,7 @@
 #include "shell/language_panel.h"
 #include "shell/loading_screen.h"
 #include "shell/localisation.h"
+#include "shell/page_animations.h"
 #include "shell/page_stack.h"
 #include "shell/scene_loader.h"
 
@@ -82,6 +83,8 @@ void addPageStack(Object* tint) {
 Object& addLoadingSet(std::string name) {
     Object& set = addCanvas(std::move(name), kLoadingOrder);
     set.hide();
+    // Its canvas takes part in drawing and touches only while it shows.
+    set.add<Canvashandler>();
     set.add<TouchBlocker>();
     set.add<PanelLoading>();
     addLoadingBackground(set);

@@ -12,19 +12,26 @@
 #include "services/config_companion.h"
 #include "services/config_xml.h"
 #include "services/game_configs.h"
+#include "shell/scene_loader.h"
 
 namespace ib {
 namespace {
 
+// The routing knows the scenes of the maker's other games by parts of their names, and this game's by its own.
+
 bool inPlayScene() {
-    return contains(scenes().currentName(), "Game_");
+    const std::string& scene = scenes().currentName();
+    return contains(scene, "Game_") || scene.starts_with(Scenenames::ArenaPrefix);
 }
 
 bool inMenuScene() {
-    return contains(scenes().currentName(), "MENU");
+    const std::string& scene = scenes().currentName();
+    return contains(scene, "MENU") || scene == Scenenames::Menupage;
 }
 
+/// The menu's own page, with none of its other pages over it.
 bool atMenuRoot() {
+    if (scenes().currentName() == Scenenames::Menupage) return BackNavController::openPages().empty();
     return world().find("Menu") && !world().find("StorePage");
 }
 
@@ -104,6 +111,20 @@ void ExitPageImage::AfterClick() {
     const std::string link = section->attribute("linkto").value();
     log::info("Opening the promoted game {}", link);
     openLink(link);
+}
+
+std::string ExitPageImage::gameName(const std::string& storeLink) {
+    // A store link ends in the package id, whose last part names the game.
+    std::string name = split(storeLink, '.').back();
+    if (!name.empty()) name = toUpper(name.substr(0, 1)) + name.substr(1);
+    return name;
+}
+
+PicturePtr ExitPageImage::promotedPicture() {
+    const auto& pictures = GameConfigs2015::allMoregamesImgData;
+    if (pictures.empty()) return nullptr;
+    const auto found = GameConfigs2015::MoreGameImages.find(pictures.front());
+    return found == GameConfigs2015::MoreGameImages.end() ? nullptr : found->second;
 }
 
 void ExitPageImage::moregamesTarget() {

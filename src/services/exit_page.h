@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/per_run.h"
+#include "platform/graphics/picture.h"
 #include "shell/page_stack.h"
 
 namespace ib {
@@ -29,6 +30,10 @@ public:
     void showMoreGames();
     void AfterClick();
     void moregamesTarget();
+    /// The name of the game that a store link leads to.
+    static std::string gameName(const std::string& storeLink);
+    /// The picture of the first game that the configuration lists, once it has arrived.
+    static PicturePtr promotedPicture();
     void FeedBack(const std::string& page);
     void LoadImage();
 

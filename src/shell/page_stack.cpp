@@ -13,6 +13,8 @@
 #include "platform/core/strings.h"
 #include "platform/core/world.h"
 #include "platform/storage/preferences.h"
+#include "services/config_companion.h"
+#include "services/exit_page.h"
 #include "shell/loading_screen.h"
 #include "shell/scene_loader.h"
 #include "shell/wallet.h"
@@ -41,7 +43,10 @@ void backFromFight(UIcontrol& hud) {
 
 void backFromScene(std::string_view scene) {
     if (contains(scene, Scenenames::Menupage)) {
-        if (!Showcharacterhelp::Obj && gameSelection::mee) gameSelection::mee->ShowGameexitset();
+        if (Showcharacterhelp::Obj || !gameSelection::mee) return;
+        // While there is another game to promote, the kept exit page asks, with that game beside the question.
+        const bool promotes = !GameConfigs2015::allMoregamesLinkData.empty() && ExitPageImage::obj;
+        promotes ? ExitPageImage::obj->Show() : gameSelection::mee->ShowGameexitset();
     } else if (contains(scene, Scenenames::Levelselection)) {
         if (Selectlevel::Obj) Selectlevel::Obj->Gotogameselection();
     } else if (contains(scene, Scenenames::ArenaPrefix) && Versuspage::mee) {

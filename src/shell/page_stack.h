@@ -42,7 +42,11 @@ private:
 /// A page of the stack. It goes by its object's name, which holds no '_' and is no part of another page's name.
 class Page : public Component {
 public:
-    Page() { onMessage("backClose", &Page::leave); }
+    /// "Close" is the message that a control sends when it is no button of its own.
+    Page() {
+        onMessage("backClose", &Page::leave);
+        onMessage("Close", &Page::Close);
+    }
 
     /// Puts the page on the stack, unless it is there.
     void UpdatePageStatus();

@@ -103,7 +103,16 @@ TEST_F(MainMenu, EveryCloseControlTakesOnePageOffTheStack) {
     wait(0.5f);
     for (const char* credited : {"SDL2", "Play (", "iso-country-flags", "iso-codes"})
         EXPECT_TRUE(shows(credited)) << credited;
-    tap("Close");
+    // The window moves by its title bar, and its close button is a collider whose click reaches the page.
+    const Vec2 before = driver->locate("Creditsclose");
+    // The title bar, left of the close button, in screen pixels of the 1280 by 720 window.
+    const Vec2 grip = before - Vec2{440, 0};
+    driver->drag(grip, grip + Vec2{-120, 60});
+    wait(0.2f);
+    const Vec2 moved = driver->locate("Creditsclose") - before;
+    EXPECT_NEAR(moved.x, -120, 2);
+    EXPECT_NEAR(moved.y, 60, 2);
+    tap("Creditsclose");
     EXPECT_THAT(pages(), ElementsAre("Optionspage"));
 }
 

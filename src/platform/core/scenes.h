@@ -30,6 +30,11 @@ class Scenes : public Service<Scenes> {
 public:
     void define(std::string name, SceneDefinition definition);
     bool isDefined(std::string_view name) const { return definitions_.contains(name); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> all;
+        for (const auto& [name, definition] : definitions_) all.push_back(name);
+        return all;
+    }
 
     // The scene changes at the end of a frame, and a later request replaces an earlier one. An unknown name is
     // logged, and the present scene stays.

@@ -3,9 +3,11 @@
 #include "accounts/leaderboard.h"
 #include "art/robots.h"
 #include "modes/weekly_winners.h"
+#include "online/friends.h"
 #include "platform/core/world.h"
 #include "scenes/accounts/account_pages.h"
 #include "scenes/kit/kit.h"
+#include "services/ad_facade.h"
 #include "shell/robot_slot.h"
 
 namespace ib {
@@ -56,6 +58,11 @@ void addTopRows(Object& card, leaderbordScript& page) {
         page.Currentusernames.push_back(row.name);
         page.currentCandies.push_back(row.score);
         page.AllRanksAvatars.push_back(row.avatar);
+        auto& filler = row.object.add<LBFriendPrefab>();
+        filler.playerName = row.name;
+        filler.playerStatTxt = row.score;
+        filler.pic = row.avatar;
+        filler.profilePics = page.randomAvatars;
     }
     page.noUsersNotice = addNotice(card, "leaderboard", "nobody is ranked yet.", 24);
 }
@@ -100,6 +107,8 @@ LeaderboardParts addLeaderboard(Object& spot, AccountPage& account) {
     for (int robot = 0; robot < kRobotCount; ++robot)
         page.randomAvatars.push_back(art::robotPortrait(slotOf(robot, 1)));
     kit::backdrop(page.object(), theme::Amber);
+    // A house banner of the game's own while the page shows.
+    page.object().add<NewBannerHandler>().bannerBottomRight = true;
     const kit::Header header = kit::header(page.object(), "leaderboard", HANDLER(page, Close));
     kit::iconButton(header.right, "home", {.at = {-28, 0}, .size = 56}, HANDLER(page, gotomain));
     kit::iconButton(header.right, "refresh", {.at = {-100, 0}, .size = 56}, HANDLER(page, RefereshAllData));

@@ -17,6 +17,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/shell_parts.h"
 #include "shell/localisation.h"
+#include "shell/object_helpers.h"
 #include "shell/robot_slot.h"
 
 namespace ib {
@@ -156,6 +157,8 @@ SceneDefinition nameEntryScene() {
 
 void addBackendConnection() {
     Object& connection = world().add("BackendConnection");
+    // Kept as a whole, whichever of its parts would keep it.
+    connection.add<Dontdestroythisobj>();
     connection.add<playfab_obj>();
     connection.add<MemoryGui>();
     connection.add<GSConfig>();

@@ -3,6 +3,8 @@
 #include "match/hud.h"
 #include "modes/tournament_pages.h"
 #include "scenes/arena/arena_parts.h"
+#include "services/config_companion.h"
+#include "services/exit_page.h"
 #include "shell/exit_dialogs.h"
 #include "shell/wallet.h"
 
@@ -22,6 +24,11 @@ void addPause(Object& canvas, UIcontrol& hud) {
                 withClick({"Showrules", [rules] { rules->show(); }}));
     kit::colliderButton(popup, "Pausequitbtn", "give up",
                         {.at = {0, -152}, .size = kSize, .look = kit::Danger, .icon = "exit"});
+    // Leaving the game altogether asks on the kept exit page, beside another game, when there is one to promote.
+    if (ExitPageImage::obj && !GameConfigs2015::allMoregamesLinkData.empty()) {
+        kit::iconButton(popup, "exit", {.at = {-180, 192}, .size = 48, .look = kit::Quiet},
+                        HANDLER(*ExitPageImage::obj, Show));
+    }
     hud.Pauseset = popup;
     popup.hide();
 }

@@ -14,6 +14,8 @@
 #include "scenes/online/online_pages.h"
 #include "scenes/robot_display.h"
 #include "scenes/shell_parts.h"
+#include "shell/page_animations.h"
+#include "shell/scene_effects.h"
 #include "shell/wallet.h"
 
 namespace ib {
@@ -150,6 +152,40 @@ void addHeldBoosters(Object& bottom, Versuspage& page, Vec2 at) {
     page._Selectedupgradeset->hide();
 }
 
+/// "Get ready" and "Fight!" sweep in from the sides at the press of the fight button, over the robots' heads.
+Object& addCallWords(Object& canvas) {
+    Object& words = kit::group(canvas, "Callwords", {0, 220});
+    auto& sweep = words.add<Introwordanim>();
+    const auto word = [&](std::size_t entry, const char* key, float side) {
+        Object& holder = kit::group(words, key, {717 * side, 0});
+        holder.add<UI_Control>();
+        holder.tint.a = 0;
+        // The holder stops near the edge; its word reaches in towards the middle.
+        kit::label(holder, key,
+                   {.at = {-side * 60, 0},
+                    .size = {400, 0},
+                    .style = theme::Display,
+                    .align = side > 0 ? Align::Right : Align::Left,
+                    .color = side > 0 ? theme::Amber : theme::Bright,
+                    .fontSize = 60});
+        sweep.Objs[entry] = holder;
+    };
+    word(0, "fight!", 1);
+    word(1, "get ready", -1);
+    sweep.Timedisable = 0.9f;
+    words.hide();
+    return words;
+}
+
+/// A press photographer's flash on the space bar, while the two face off.
+void addFlash(Object& canvas) {
+    Image& flash = kit::block(canvas, "Flash", {}, kWhite);
+    flash.fillScreen();
+    flash.object().add<UI_Control>();
+    flash.object().tint.a = 0;
+    canvas.add<Snapshotcontroller>().Flashonscreenobj = flash.object();
+}
+
 void addButtons(Object& bottom, Versuspage& page) {
     constexpr Vec2 kBoosterAt{214, 92};
     page.Rewardset =
@@ -164,7 +200,13 @@ void addButtons(Object& bottom, Versuspage& page) {
     page.fightBtn =
         kit::button(bottom, "fight!",
                     {.at = {0, 72}, .size = {256, 80}, .look = kit::Primary, .icon = "punch", .name = "fightBtn"},
-                    HANDLER(page, Gotoingame))
+                    {"Gotoingame",
+                     [&page] {
+                         page.Gotoingame();
+                         // Over the loading screen, once the fight is on its way.
+                         Object* words = page.Loadingsetup ? page.Loadingsetup->find("Callwords") : nullptr;
+                         if (words && page.Loadingsetup->isShown()) words->show();
+                     }})
             .object();
     kit::pulse(*page.fightBtn, 0.03f);
     page.Choosebotbtn =
@@ -208,11 +250,13 @@ Versuspage& buildVersusPage(Leveltarget& match, Object& inGame, int arena) {
     Object& bottom = kit::anchor(canvas, kit::Bottom);
     addCards(bottom, page);
     addButtons(bottom, page);
+    addFlash(canvas);
     page.Upgradeset = buildBoosterPage(popups, page);
     page.Exitset = addLeaveQuestion(popups, page);
     page.opponentLooks = {page._Enablecharacters->object(), page.AIplayernametext->object().parent(), page.Rewardset};
     if (storeManager::isMultiPlayer) addOnlineLobby(page, canvas, popups);
     page.Loadingsetup = addLoadingSet("Loadingsetup");
+    addCallWords(*page.Loadingsetup);
     return page;
 }
 

@@ -7,6 +7,7 @@
 #include "menus/level_nodes.h"
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
+#include "menus/paged_levels.h"
 #include "scenes/kit/kit.h"
 #include "scenes/live_text.h"
 #include "scenes/robot_pictures.h"
@@ -45,6 +46,29 @@ void addTitle(Object& panel, Selectlevel& selection) {
     });
 }
 
+/// Arrows on the view's sides step to the level before and the one after, among those unlocked. Each goes by the
+/// name of the level it leads to.
+void addLevelSteps(Object& view, Levelpopupscript& popup) {
+    constexpr float kSide = 180;
+    std::array<Object*, 2> steps{};
+    for (const float side : {-1.f, 1.f}) {
+        Object& step = kit::colliderIconButton(view, "Level", side < 0 ? "back" : "forward",
+                                               {.at = {side * kSide, 24}, .size = 56, .look = kit::Quiet});
+        step.add<Clickedlevel>();
+        steps[side > 0] = &step;
+    }
+    view.add<WhileShown>([steps, &popup] {
+        const int level = Selectlevel::Selectedlevelbyuser;
+        const std::array<int, 2> targets{level - 1, level + 1};
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            steps[i]->name = "Level" + std::to_string(targets[i]);
+            steps[i]->setShown(targets[i] >= 1 && targets[i] <= Levelshandler::highestUnlocked());
+        }
+        if (Selectlevel::Themenumber >= 0 && Selectlevel::Themenumber < std::ssize(popup._Allthemes))
+            popup.Themeimg->picture = popup._Allthemes[Selectlevel::Themenumber];
+    });
+}
+
 void addView(Object& panel, Levelpopupscript& popup) {
     popup.Themeimg = kit::framedPicture(panel, "Arena view", nullptr, {{-196, -32}, {424, 392}}, theme::Red);
     for (int arena = 0; arena < kArenaCount; ++arena) popup._Allthemes.push_back(arenaPicture(arena));
@@ -60,6 +84,7 @@ void addView(Object& panel, Levelpopupscript& popup) {
         figure.picture = art::robotFigure(opponentSlot());
         boss.setShown(Levelshandler::isBossLevel(Selectlevel::Selectedlevelbyuser));
     });
+    addLevelSteps(view, popup);
 }
 
 void addHealthBar(Object& facts, const char* key, float y, Color color, int (*health)()) {

@@ -11,6 +11,7 @@
 #include "scenes/robot_pictures.h"
 #include "scenes/shell_parts.h"
 #include "scenes/unlock_popup.h"
+#include "services/ad_facade.h"
 #include "shell/wallet.h"
 
 namespace ib {
@@ -96,6 +97,8 @@ void buildMapScene() {
 
     Object& view = kit::group(canvas, "Levelset");
     selection.Levelset = view;
+    // A house banner of the game's own, low on the left, clear of the nodes' path and of the mode buttons.
+    view.add<NewBannerHandler>().bannerBottomLeft = true;
     kit::backdrop(view);
     // A finger that starts on a node and travels is a swipe, not a tap.
     view.add<DragArea>().fillScreen();

@@ -16,6 +16,7 @@
 #include "scenes/unlock_popup.h"
 #include "shell/localisation.h"
 #include "shell/robot_slot.h"
+#include "shell/scene_effects.h"
 #include "shell/wallet.h"
 
 namespace ib {
@@ -51,7 +52,10 @@ void addNamePlate(MenuScene& scene, Object& corner) {
 
 void addWallet(MenuScene& scene, Object& corner) {
     gameSelection& menu = scene.menu;
-    kit::iconButton(corner, "gear", {.at = {-62, kTopRowY}, .size = 60}, HANDLER(menu, optionsBtnClick));
+    Button& options =
+        kit::iconButton(corner, "gear", {.at = {-62, kTopRowY}, .size = 60}, HANDLER(menu, optionsBtnClick));
+    // Its gear turns slowly, as the machines on the stage do.
+    if (Object* gear = options.object().find("Icon")) gear->add<fanRotate>(Vec3{0, 0, -24});
     // Gold also changes under popups that leave this page open.
     menu.goldCount = live(kit::chip(corner, "Gold", "coin", {-184, kTopRowY}, 152),
                           [] { return std::to_string(storeManager::getGold()); });

@@ -6,6 +6,7 @@
 #include "scenes/shell_parts.h"
 #include "shell/language_panel.h"
 #include "shell/menu_audio.h"
+#include "shell/object_helpers.h"
 #include "shell/page_stack.h"
 #include "shell/star_rating.h"
 
@@ -28,9 +29,18 @@ constexpr std::array<Credit, 6> kCredits{{
 }};
 
 Object& addCredits(Object& canvas) {
-    Object& popup = kit::popup(canvas, "Creditspopup", "credits", {.size = {880, 560}});
-    auto& page = popup.add<Page>();
-    kit::closeButton(popup, HANDLER(page, Close));
+    constexpr Vec2 kSize{880, 560};
+    Object& popup = kit::popup(canvas, "Creditspopup", "credits", {.size = kSize});
+    popup.add<Page>();
+    // Its close button is a collider whose click travels up to the page as "Close".
+    const Vec2 corner = kSize / 2.f - kit::kPopupTitleHeight / 2;
+    Object& close =
+        kit::colliderIconButton(popup, "Creditsclose", "close", {.at = corner, .size = 56, .look = kit::Quiet});
+    close.add<OnClickCall>().CallMessage = "Close";
+    // The title bar moves the window, to read what lies under it.
+    Object& grip = kit::group(popup, "Grip", {-kit::kPopupTitleHeight / 2, corner.y});
+    grip.add<DragArea>().size = {kSize.x - 2 * kit::kPopupTitleHeight, kit::kPopupTitleHeight};
+    grip.add<DragWindow>().Window = popup;
     kit::label(popup, "credits thanks", {.at = {0, 160}, .size = {800, 60}});
     float y = 88;
     for (const Credit& credit : kCredits) {

@@ -5,6 +5,7 @@
 #include "modes/daily_coins.h"
 #include "scenes/live_text.h"
 #include "shell/localisation.h"
+#include "shell/scene_effects.h"
 
 namespace ib {
 namespace {
@@ -80,8 +81,12 @@ void addClaimPopup() {
     Object& amount = kit::group(frame, "Due", {0, -80});
     popup.rewardTxt = addAmount(amount, "rewardTxt", {}, 56);
     Button& claim =
-        kit::button(frame, "claim", {.at = {0, -184}, .size = {320, 72}, .look = kit::Primary, .icon = "gift"},
-                    HANDLER(popup, ClaimBonus));
+        kit::button(frame, "claim", {.at = {0, -184}, .size = {320, 72}, .look = kit::Primary, .icon = "gift"}, {});
+    // The button punches as it pays.
+    claim.onClick = {"ClaimBonus", [&popup, &effect = claim.object().add<ButtonEffect>()] {
+                         effect.OnButtonClicks();
+                         popup.ClaimBonus();
+                     }};
     popup.objectsType1 = {frame};
     popup.objectsType2 = {amount, claim.object()};
     popup.objectsType3 = {strip};

@@ -2,6 +2,7 @@
 
 #include "accounts/backend_connection.h"
 #include "art/robots.h"
+#include "online/connection.h"
 #include "online/friends.h"
 #include "platform/device/links.h"
 #include "scenes/arena/arena_parts.h"
@@ -63,16 +64,30 @@ void addOwnPlate(Object& box, FriendListGUI& list) {
     box.add<WhileShown>([&own] { own.setShown(!playfab_obj::PlayFabId.empty()); });
 }
 
+/// Under the player's avatar: a name to go by in the lobby and a face to pick, which the field's Return confirms.
 void addAvatarMenu(Object& box, FriendListGUI& list) {
-    constexpr Vec2 kSize{64, 64};
-    Object& menu =
-        kit::panel(box, "AvatarMenu", {.at = {-120, 124}, .size = {312, 88}, .accent = theme::Cyan}).object();
-    menu.add<Control>().size = {312, 88};
+    constexpr Vec2 kSize{64, 64}, kPanel{360, 196};
+    Object& menu = kit::panel(box, "AvatarMenu", {.at = {-96, 80}, .size = kPanel, .accent = theme::Cyan}).object();
+    menu.add<Control>().size = kPanel;
+    auto& login = menu.add<FriendListJoinServer>();
     for (int avatar = 0; avatar < std::ssize(kAvatarRobots); ++avatar) {
-        list.Avatar.at(avatar) = avatarPicture(avatar);
-        Image& face = kit::framedPicture(menu, "Avatar", list.Avatar[avatar], {{72 * float(avatar) - 108, 0}, kSize});
-        kit::tappable(*face.object().parent(), kSize, withClick(HANDLER_WITH(list, AvatarSelect, avatar)));
+        list.Avatar.at(avatar) = login.Avatars.at(avatar) = avatarPicture(avatar);
+        Image& face = kit::framedPicture(menu, "Avatar", list.Avatar[avatar], {{80 * float(avatar) - 120, 44}, kSize});
+        kit::tappable(*face.object().parent(), kSize, withClick(HANDLER_WITH(login, PickAvatar, avatar)));
     }
+    TextField& name =
+        kit::field(menu, "LoginInputField", "your name", {.at = {-40, -28}, .size = {248, 52}, .limit = 16});
+    name.setText(MemoryGui::nickNameText);
+    login.LoginInputField = name;
+    login.LoginPlaceholder = name.placeholder->getBelow<Text>();
+    // Return in the field, or this.
+    kit::iconButton(menu, "check", {.at = {128, -28}, .size = 52, .look = kit::Primary},
+                    withClick({"sendLogin", [&name] {
+                                   if (name.onSubmit) name.onSubmit(name.text());
+                               }}));
+    login.NotChosenText = kit::label(menu, "choose an avatar",
+                                     {.at = {0, -76}, .size = {320, 0}, .style = theme::Caption, .color = theme::Amber})
+                              .object();
     list.AvatarMenu = menu;
 }
 

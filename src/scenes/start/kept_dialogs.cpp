@@ -5,9 +5,12 @@
 #include "scenes/shell_parts.h"
 #include "scenes/start/kept_page.h"
 #include "scenes/start/start_scenes.h"
+#include "services/config_companion.h"
 #include "services/exit_page.h"
+#include "services/icon_looks.h"
 #include "services/toast.h"
 #include "shell/exit_dialogs.h"
+#include "shell/scene_effects.h"
 
 namespace ib {
 namespace {
@@ -23,11 +26,50 @@ private:
     void shown() override { link->setShown(canOpenLink(ExitPageImage::linkToTryMe)); }
 };
 
-Object& addQuestion(Object& parent, std::string name, std::string titleKey, std::string questionKey, Color accent) {
-    Object& popup = kit::popup(parent, std::move(name), std::move(titleKey), {.size = {640, 320}, .accent = accent});
-    kit::label(popup, std::move(questionKey), {.at = {0, 20}, .size = {560, 88}, .style = theme::Heading});
+Object& addQuestion(Object& parent, std::string name, std::string titleKey, std::string questionKey, Color accent,
+                    Vec2 size = {640, 320}) {
+    Object& popup = kit::popup(parent, std::move(name), std::move(titleKey), {.size = size, .accent = accent});
+    kit::label(popup, std::move(questionKey),
+               {.at = {0, size.y / 2 - 140}, .size = {560, 88}, .style = theme::Heading});
     popup.hide();
     return popup;
+}
+
+/// The promoted game's picture and name, which come from the configuration and the picture's download. A picture
+/// that cycles through the listed games takes its name along.
+class PromotedGame : public Component {
+public:
+    Ref<Image> picture;
+    Ref<Text> name;
+
+private:
+    void shown() override { lateUpdate(); }
+    void lateUpdate() override {
+        if (!picture->picture) picture->picture = ExitPageImage::promotedPicture();
+        const auto& pictures = GameConfigs2015::allMoregamesImgData;
+        const auto& links = GameConfigs2015::allMoregamesLinkData;
+        std::size_t shown = 0;
+        for (std::size_t game = 0; game < pictures.size(); ++game) {
+            const auto found = GameConfigs2015::MoreGameImages.find(pictures[game]);
+            if (found != GameConfigs2015::MoreGameImages.end() && found->second == picture->picture) shown = game;
+        }
+        name->text = shown < links.size() ? ExitPageImage::gameName(links[shown]) : "";
+    }
+};
+
+/// Where the question's game stands, when the configuration lists one: its picture, its name, and the way to it.
+Image& addPromotion(Object& popup, ExitPageImage& page, float y) {
+    Object& place = kit::group(popup, "Promotion", {0, y});
+    Image& picture = kit::framedPicture(place, "PromotedPicture", nullptr, {.at = {-150, 0}, .size = {208, 117}});
+    auto& promoted = place.add<PromotedGame>();
+    promoted.picture = picture;
+    kit::label(place, "try another of our games",
+               {.at = {-28, 30}, .size = {300, 0}, .style = theme::Caption, .align = Align::Left});
+    promoted.name = kit::text(place, "PromotedName", "",
+                              {.at = {-28, -2}, .size = {300, 0}, .style = theme::Title, .align = Align::Left});
+    kit::button(place, "take a look", {.at = {122, -44}, .size = {220, 56}, .look = kit::Positive},
+                HANDLER(page, moregamesTarget));
+    return picture;
 }
 
 Object& addUpdatePopup(Object& canvas, Toast& toast) {
@@ -44,20 +86,62 @@ Object& addUpdatePopup(Object& canvas, Toast& toast) {
     return popup;
 }
 
-Object& addExitQuestion(Object& canvas, ExitPageImage& page, std::string name) {
-    Object& popup = addQuestion(canvas, std::move(name), "quit title", "quit question", theme::Red);
-    kit::button(popup, "keep playing", {.at = kLeftAnswer, .look = kit::Primary}, HANDLER(page, ExitNo));
-    kit::button(popup, "quit answer", {.at = kRightAnswer, .look = kit::Danger}, HANDLER(page, ExitYes));
+/// Four or five pictures for a cycle: the listed games over and over.
+template <std::size_t N>
+std::array<PicturePtr, N> listedPictures() {
+    std::array<PicturePtr, N> cycle{};
+    std::vector<PicturePtr> arrived;
+    for (const std::string& url : GameConfigs2015::allMoregamesImgData) {
+        if (const auto found = GameConfigs2015::MoreGameImages.find(url);
+            found != GameConfigs2015::MoreGameImages.end())
+            arrived.push_back(found->second);
+    }
+    for (std::size_t i = 0; i < N && !arrived.empty(); ++i) cycle[i] = arrived[i % arrived.size()];
+    return cycle;
+}
+
+/// Fills the cycle beside it just before it starts, which is when its popup first shows: by then the pictures have
+/// had the time to arrive.
+template <class Cycle>
+class ListedPictures : public Component {
+    void created() override {
+        auto& cycle = *object().get<Cycle>();
+        if constexpr (requires { cycle.type1SpirteList; }) {
+            cycle.type1SpirteList = listedPictures<4>();
+        } else {
+            cycle.type4SpirteList = listedPictures<5>();
+        }
+    }
+};
+
+Object& addExitQuestion(Object& canvas, ExitPageImage& page, std::string name, bool cycling) {
+    // Built before the configuration is read; it opens only while the configuration lists a game to promote.
+    Object& popup = addQuestion(canvas, std::move(name), "quit title", "quit question", theme::Red, {640, 500});
+    popup.add<KeptPage>([&page] { page.Hide(); });
+    const Vec2 answers{0, -178};
+    kit::button(popup, "keep playing", {.at = answers - Vec2{136, 0}, .look = kit::Primary}, HANDLER(page, ExitNo));
+    kit::button(popup, "quit answer", {.at = answers + Vec2{136, 0}, .look = kit::Danger}, HANDLER(page, ExitYes));
+    Image& picture = addPromotion(popup, page, -40);
+    if (cycling) {
+        picture.object().add<ListedPictures<type4Script>>();
+        picture.object().add<type4Script>();
+    }
     if (!settings().text("feedbackAddress").empty()) {
-        kit::iconButton(popup, "mail", {.at = {0, -216}}, HANDLER_WITH(page, FeedBack, std::string(" exit")));
+        kit::iconButton(popup, "mail", {.at = {0, answers.y - 128}},
+                        HANDLER_WITH(page, FeedBack, std::string(" exit")));
     }
     return popup;
 }
 
 Object& addMoreGamesPopup(Object& canvas, ExitPageImage& page) {
-    Object& popup = addQuestion(canvas, "moregamesPop", "other games", "try another of our games", theme::Cyan);
+    Object& popup = kit::popup(canvas, "moregamesPop", "other games", {.size = {640, 400}, .accent = theme::Cyan});
+    popup.hide();
     kit::closeButton(popup, HANDLER(popup.add<Moregamespopup>(), Close));
-    kit::button(popup, "take a look", {.at = {0, kLeftAnswer.y}, .look = kit::Primary}, HANDLER(page, moregamesTarget));
+    Image& picture = addPromotion(popup, page, 20);
+    // An arrow keeps sliding towards the picture, which shows one listed game after another.
+    Object& arrow = kit::icon(popup, "forward", {-300, 20}, 40, theme::Amber).object();
+    picture.object().add<ListedPictures<type1Script>>();
+    picture.object().add<type1Script>().arrowImg = arrow;
     return popup;
 }
 
@@ -92,18 +176,21 @@ void addQuitPage() {
     Object& link =
         kit::colliderButton(dialog, "GotoUrl", "try another of our games", {.at = {0, -216}, .size = {512, 64}});
     link.add<onMousePress>();
+    link.add<ClickButtonEffect>();
     dialog.add<Promotion>().link = link;
-    kit::colliderButton(dialog, "Exit_No", "keep playing", {.at = kLeftAnswer, .look = kit::Primary})
-        .add<onMousePress>();
-    kit::colliderButton(dialog, "Exit_Yes", "quit answer", {.at = kRightAnswer, .look = kit::Danger})
-        .add<onMousePress>();
+    for (const auto& [name, key, at, look] : {std::tuple{"Exit_No", "keep playing", kLeftAnswer, kit::Primary},
+                                              std::tuple{"Exit_Yes", "quit answer", kRightAnswer, kit::Danger}}) {
+        Object& answer = kit::colliderButton(dialog, name, key, {.at = at, .look = look});
+        answer.add<onMousePress>();
+        answer.add<ClickButtonEffect>();
+    }
 }
 
 Object& addExitPage() {
     Object& canvas = addCanvas("ExitPage", kDialogOrder);
     auto& page = canvas.add<ExitPageImage>();
-    page.exitPop = addExitQuestion(canvas, page, "exitPop");
-    page.ingameExitPop = addExitQuestion(canvas, page, "ingameExitPop");
+    page.exitPop = addExitQuestion(canvas, page, "exitPop", false);
+    page.ingameExitPop = addExitQuestion(canvas, page, "ingameExitPop", true);
     page.moregamesPop = addMoreGamesPopup(canvas, page);
     return canvas;
 }

@@ -1,19 +1,28 @@
 // The splash and the title.
 #include "art/arenas.h"
 #include "art/fighter.h"
+#include "art/icons.h"
 #include "art/logo.h"
 #include "art/robots.h"
+#include "menus/menu_helpers.h"
+#include "platform/core/strings.h"
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/trail.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
 #include "shell/exit_dialogs.h"
+#include "shell/object_helpers.h"
 #include "shell/page_animations.h"
 #include "shell/robot_slot.h"
 #include "shell/scene_effects.h"
+#include "shell/screen_fitting.h"
 #include "shell/title.h"
 
 namespace ib {
@@ -79,14 +88,80 @@ void buildSplash() {
     kit::slideIn(motto.object(), {0, -24}, 0.6f);
 }
 
+/// Light that drifts slowly across the title's canvas, in three overlapping streaks that wrap round.
+void addHaze(Object& canvas) {
+    constexpr float kPitch = 474, kFirstX = -300, kSpeed = -0.4f; // Pixels a frame, towards +x.
+    Object& strip = kit::group(canvas, "Haze", {0, 96});
+    std::array<Object*, 3> streaks{};
+    for (int i = 0; i < 3; ++i) {
+        streaks[i] =
+            &kit::glow(strip, {{kFirstX + kPitch * float(i), 0}, {1640, 150}}, withAlpha(theme::Cyan, 0.07f)).object();
+    }
+    auto& path = streaks[0]->add<LoopingPath>();
+    path.speed = kSpeed;
+    path.path2 = *streaks[1];
+    path.path3 = *streaks[2];
+
+    // The streaks were drawn for 16:9: on another shape of screen they keep their share of its width.
+    auto& fitting = canvas.add<UIResolutionSet>();
+    fitting.UICamera = addUiCamera(canvas);
+    fitting.UIObjects = {{.MainObject = strip,
+                          .transformPropery = UIResolutionSet::TransformProperty::SCALE,
+                          .direction = UIResolutionSet::Direction::X}};
+}
+
+/// A band of arrows on the floor before the fighters, running towards the fight.
+void addArrowBand(Object& scene) {
+    constexpr Vec2 kSize{7, 0.42f};
+    constexpr int kArrows = 16;
+    auto band = std::make_shared<Mesh>();
+    const Vec2 half = kSize / 2.f;
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        band->vertices.push_back(
+            {.position = {corner.x * half.x, 0, corner.y * half.y}, .uv = {(corner.x + 1) / 2, (1 - corner.y) / 2}});
+    }
+    band->indices = {0, 2, 1, 0, 3, 2};
+    Object& floor = scene.addChild("ArrowBand", {0, -0.985f, -0.95f});
+    floor.add<MeshView>(band, Material{.shading = Shading::Unlit,
+                                       .blend = Blend::Additive,
+                                       .color = withAlpha(theme::Amber, 0.5f),
+                                       .texture = art::iconRow("forward", kArrows),
+                                       .doubleSided = true});
+    floor.add<ArrowPanelAnimation>().AnimationSpeed = 0.25f;
+    // Its light drifts between the theme's three colours.
+    auto& drift = floor.add<BgColorChanger>();
+    drift.MatToChange = *floor.get<MeshView>();
+    drift.Colors = {withAlpha(theme::Amber, 0.5f), withAlpha(theme::Cyan, 0.45f), withAlpha(theme::Red, 0.45f)};
+}
+
+/// Each fighter's name in lights above it, turned to the camera as it comes round; long names get smaller.
+void addNames(Object& scene, const std::array<Object*, 2>& fighters) {
+    auto& facing = scene.add<LookAtCam>();
+    for (std::size_t side = 0; side < fighters.size(); ++side) {
+        Object& sign = scene.addChild("Name", fighters[side]->localPosition + Vec3{0, 2.75f, 0.2f});
+        auto& name = sign.add<Text3D>();
+        name.text = toUpper(nameOfSlot(kContenders[side]));
+        // In points, as the fitting counts them, and scaled to the scene.
+        name.fontSize = 40;
+        sign.localScale = Vec3{0.0075f};
+        name.color = side == 0 ? theme::Cyan : theme::Red;
+        auto& fit = sign.add<Textmeshsize>();
+        fit.Maxlength = 8;
+        facing.objects.emplace_back(sign);
+    }
+}
+
 void addShow(Object& scene) {
     auto& show = scene.add<TitleShow>();
+    std::array<Object*, 2> fighters{};
     for (const Side side : {Side::Player, Side::Opponent}) {
         const float facing = side == Side::Player ? 1 : -1;
         Object& model = scene.addChild("Contender", {-1.2f * facing, -1, 0});
         model.localRotation = fromEuler({0, 90 * facing, 0});
         show.robots[int(side)] = buildDuelRobot(model, kContenders[int(side)], side).animator;
+        fighters[int(side)] = &model;
     }
+    addNames(scene, fighters);
 
     Object& sign = scene.addChild("Logo", {0, -0.1f, -1.4f});
     sign.hide();
@@ -94,6 +169,11 @@ void addShow(Object& scene) {
     art::buildLogo(sign);
     sign.add<Attachbody>();
     show.sign = sign;
+    // Its drop leaves a streak of light, which comes and goes with it.
+    Object& streak = sign.addChild("Streak", {0, -0.2f, 0});
+    streak.add<Trail>(withAlpha(theme::Amber, 0.6f), 0.5f, 0.35f);
+    streak.hide();
+    sign.add<Trailenablenow>().Trailobj = streak;
 }
 
 void buildTitle() {
@@ -114,9 +194,13 @@ void buildTitle() {
     camera.isMain = true;
     camera.fieldOfView = 46;
 
+    addArrowBand(scene);
+
     Object& canvas = addCanvas("TitleCanvas");
+    addHaze(canvas);
     Object& strip = kit::group(kit::anchor(canvas, kit::Bottom), "Motto", {0, 36});
-    kit::banner(strip, "Banner", {.size = {900, 44}});
+    // The banner spans the same share of any screen's width.
+    kit::banner(strip, "Banner", {.size = {900, 44}}).add<adjustToScreen>().ShouldScale = true;
     kit::label(strip, "title motto", {.size = {560, 0}, .style = theme::Overlay}).tracking = 0.16f;
     kit::slideIn(strip, {0, -24}, 2.9f);
     if (QuitPage::obj) {
@@ -124,6 +208,10 @@ void buildTitle() {
                         HANDLER(*QuitPage::obj, ShowQuitPage));
     }
     addFadeIn(canvas);
+    // Covers the frame in which the scene is built, before the fitting above has moved anything.
+    Image& firstFrame = kit::block(canvas, "BuildCover", {}, theme::Night);
+    firstFrame.fillScreen();
+    firstFrame.object().add<DeleteOnStart>();
 }
 
 /// The splash loads the title at once, so the title's slow work is done on the way to the splash.
