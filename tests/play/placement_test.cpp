@@ -61,6 +61,11 @@ TEST_F(Placement, EveryListedComponentSitsInSomeScene) {
         entry<type4Script>("type4Script"),
     };
 
+    // A configuration that lists another game, so that what promotes it is built too.
+    options.game.engine.replacedAssets["data/allcommon.xml"] =
+        R"(<gameconfigs><mpad need="false"/><gamedata st="0_0_34" gameversion="1.0" lcaddelay="1" lfaddelay="1"
+           urlFB="" FolderLocation="http://127.0.0.1:1/"/><exitpopupimg linkto="" img=""/>
+           <moregame packageID="org.maker.kite"/></gameconfigs>)";
     preset("UserName", "Tester");
     preset("Showtutorial", "true");
     preset("Showcharhelp", "true");

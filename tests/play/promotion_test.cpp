@@ -16,8 +16,18 @@ namespace {
 class Promotion : public MenuPlay {
 protected:
     Promotion() {
+        // A sky over a field, so that a look at the screenshots tells the picture from a blank.
         auto picture = blankPicture(32, 18);
-        std::ranges::fill(picture->pixels, 200);
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const std::size_t at = 4 * std::size_t(y * 32 + x);
+                const bool sky = y < 11;
+                picture->pixels[at] = std::uint8_t(sky ? 90 + 4 * y : 60);
+                picture->pixels[at + 1] = std::uint8_t(sky ? 160 + 4 * y : 150 + x);
+                picture->pixels[at + 2] = std::uint8_t(sky ? 240 : 70);
+                picture->pixels[at + 3] = 255;
+            }
+        }
         site.serve("/kite.jpg", encodePng(*picture));
         options.game.engine.replacedAssets["data/allcommon.xml"] = fmt::format(
             R"(<gameconfigs><mpad need="false"/><gamedata st="0_0_34" gameversion="1.0" lcaddelay="1" lfaddelay="1"
@@ -65,13 +75,17 @@ TEST_F(Promotion, TheMenuAsksToQuitBesideTheGameAndTheBackKeyClosesTheQuestion) 
     EXPECT_TRUE(application().isQuitting());
 }
 
-TEST_F(Promotion, TheOtherGamesPopupShowsTheGame) {
+TEST_F(Promotion, TheOtherGamesPopupShowsTheGameFromTheShortcutAndTheSignOnTheStage) {
     startAndListen();
-    tapWhenReady("showMoreGames");
-    expectKiteShown("promotion_more_games");
-    tap("Close");
-    wait(0.5f);
-    EXPECT_THAT(pages(), testing::IsEmpty());
+    for (const char* opener : {"showMoreGames", "MGIcon"}) {
+        wait(1);
+        inspect(std::string("promotion_menu_") + opener);
+        tapWhenReady(opener);
+        expectKiteShown(std::string("promotion_more_games_") + opener);
+        tap("Close");
+        wait(0.5f);
+        EXPECT_THAT(pages(), testing::IsEmpty()) << opener;
+    }
 }
 
 TEST_F(Promotion, ThePausedFightOffersToQuitTheGameBesideIt) {

@@ -8,10 +8,16 @@
 #include "menus/menu_helpers.h"
 #include "platform/core/world.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/mesh.h"
 #include "platform/graphics/particles.h"
+#include "platform/graphics/sprites.h"
+#include "platform/ui/collider.h"
 #include "scenes/camera_fit.h"
 #include "scenes/live_text.h"
 #include "scenes/robot_display.h"
+#include "services/config_companion.h"
+#include "services/exit_page.h"
+#include "services/icon_looks.h"
 
 namespace ib {
 namespace {
@@ -92,12 +98,63 @@ void buildCarousel(Object& object) {
     });
 }
 
+/// Shows the promoted game's picture once it has arrived, and opens the other-games popup when touched.
+class PromotedSign : public Component {
+public:
+    Ref<MeshView> face;
+
+private:
+    void created() override {
+        onMessage(kClickMessage, [] {
+            if (ExitPageImage::obj) ExitPageImage::obj->showMoreGames();
+        });
+    }
+    void lateUpdate() override {
+        if (!face->material.texture) face->material.texture = ExitPageImage::promotedPicture();
+    }
+};
+
+MeshPtr flatCard(Vec2 size) {
+    auto card = std::make_shared<Mesh>();
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        card->vertices.push_back({.position = {corner.x * size.x / 2, corner.y * size.y / 2, 0},
+                                  .normal = {0, 0, -1},
+                                  .uv = {(1 - corner.x) / 2, (1 - corner.y) / 2}});
+    }
+    card->indices = {0, 1, 2, 0, 2, 3};
+    return card;
+}
+
+/// While the configuration lists another game, a lit sign for it hangs at the back of the stage: it pulses, and
+/// two sparks run round its edge.
+void addPromotedSign() {
+    if (GameConfigs2015::allMoregamesLinkData.empty()) return;
+    constexpr Vec2 kSize{2.1f, 0.7f};
+    // At the far end of the tunnel, over the robot's shoulder.
+    Object& sign = addLayer("Promoted game", kMenuLayer, {0.9f, 0.95f, 8});
+    Object& icon = sign.addChild("MGIcon");
+    auto& face = icon.add<MeshView>(flatCard(kSize), Material{.shading = Shading::Unlit, .doubleSided = true});
+    auto& collider = icon.add<BoxCollider>();
+    collider.size = kSize;
+    collider.depth = 0.1f;
+    auto& promoted = icon.add<PromotedSign>();
+    promoted.face = face;
+    auto& looks = sign.add<type3Script>();
+    looks.MGIcon = icon;
+    for (Ref<Object>* spark : {&looks.type3Spark1, &looks.type3Spark2}) {
+        Object& light = sign.addChild("Spark");
+        light.add<Billboard>(withAlpha(theme::Amber, 0.9f), 0.45f);
+        *spark = light;
+    }
+}
+
 } // namespace
 
 void addMenuStage(MenuScene& scene) {
     scene.menuScenery = &addScenery("Menu scenery", Stage::Menu, kMenuLayer);
     scene.garageScenery = &addScenery("Garage scenery", Stage::Garage, kGarageLayer);
     scene.menu._menucam = addCamera();
+    addPromotedSign();
 }
 
 Instanceobject& addCarousel() {

@@ -64,10 +64,10 @@ Image& addPromotion(Object& popup, ExitPageImage& page, float y) {
     auto& promoted = place.add<PromotedGame>();
     promoted.picture = picture;
     kit::label(place, "try another of our games",
-               {.at = {-28, 30}, .size = {300, 0}, .style = theme::Caption, .align = Align::Left});
+               {.at = {-28, 44}, .size = {300, 0}, .style = theme::Caption, .align = Align::Left});
     promoted.name = kit::text(place, "PromotedName", "",
-                              {.at = {-28, -2}, .size = {300, 0}, .style = theme::Title, .align = Align::Left});
-    kit::button(place, "take a look", {.at = {122, -44}, .size = {220, 56}, .look = kit::Positive},
+                              {.at = {-28, 10}, .size = {300, 0}, .style = theme::Title, .align = Align::Left});
+    kit::button(place, "take a look", {.at = {110, -48}, .size = {244, 52}, .look = kit::Positive},
                 HANDLER(page, moregamesTarget));
     return picture;
 }

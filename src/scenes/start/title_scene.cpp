@@ -121,11 +121,14 @@ void addArrowBand(Object& scene) {
             {.position = {corner.x * half.x, 0, corner.y * half.y}, .uv = {(corner.x + 1) / 2, (1 - corner.y) / 2}});
     }
     band->indices = {0, 2, 1, 0, 3, 2};
+    // It scrolls, so its picture wraps round.
+    auto arrows = std::make_shared<Picture>(*art::iconRow("forward", kArrows));
+    arrows->repeats = true;
     Object& floor = scene.addChild("ArrowBand", {0, -0.985f, -0.95f});
     floor.add<MeshView>(band, Material{.shading = Shading::Unlit,
                                        .blend = Blend::Additive,
                                        .color = withAlpha(theme::Amber, 0.5f),
-                                       .texture = art::iconRow("forward", kArrows),
+                                       .texture = arrows,
                                        .doubleSided = true});
     floor.add<ArrowPanelAnimation>().AnimationSpeed = 0.25f;
     // Its light drifts between the theme's three colours.
