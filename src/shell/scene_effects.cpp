@@ -81,7 +81,8 @@ void ClickButtonEffect::release() {
 
 void BgColorChanger::chooseTarget() {
     currentTarget = random_.pick(Colors);
-    timeToChange = frameClock().time() + random_.integer(2, 4);
+    // Two, three or four seconds.
+    timeToChange = frameClock().time() + random_.integer(2, 5);
 }
 
 void BgColorChanger::update() {

@@ -67,6 +67,9 @@ public:
     Ref<MeshView> MatToChange;
     std::vector<Color> Colors;
 
+    /// When it picks another colour at the latest.
+    double changesBy() const { return timeToChange; }
+
 private:
     void firstFrame() override { chooseTarget(); }
     void update() override;

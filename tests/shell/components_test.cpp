@@ -214,6 +214,22 @@ TEST_F(ShellComponents, StripsWrapTexturesScrollAndColoursDrift) {
     EXPECT_NEAR(view.material.color.r, std::exp(-1), 0.01);
 }
 
+TEST_F(ShellComponents, APaletteColourHoldsForTwoThreeOrFourSeconds) {
+    MeshView& view = world().add("Panel").add<MeshView>(nullptr);
+    // So fast that it reaches its colour, and picks the next, every frame.
+    auto& drift = wired<BgColorChanger>([&](auto& made) {
+        made.MatToChange = view;
+        made.Colors = {rgb(0x000000)};
+        made.Speed = 1e6f;
+    });
+    std::set<long> holds;
+    for (int frame = 0; frame < 200; ++frame) {
+        frames();
+        holds.insert(std::lround(drift.changesBy() - frameClock().time()));
+    }
+    EXPECT_THAT(holds, testing::ElementsAre(2, 3, 4));
+}
+
 TEST_F(ShellComponents, AClickTravelsUpAndItsButtonRecovers) {
     int received = 0;
     Object& page = world().add("Page");
