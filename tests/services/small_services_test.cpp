@@ -62,7 +62,8 @@ TEST_F(SmallServices, TheExitPageRoutesByTheNamesOfSceneAndObjects) {
     });
     for (const Case& next : {Case{"Game_1", {}, "ingameExitPop"}, Case{"MENU", {"Menu"}, "exitPop"},
                              Case{"MENU", {"Menu", "DailBonus"}, "CheckBack"}, Case{"MENU", {}, "CheckBack"},
-                             Case{"Theme1", {"Menu"}, "GoHome"}}) {
+                             Case{"Theme1", {}, "ingameExitPop"}, Case{"gameSelection", {}, "exitPop"},
+                             Case{"Levelselection", {"Menu"}, "GoHome"}}) {
         std::string outcome;
         scenes().define(
             next.scene, {[&] {

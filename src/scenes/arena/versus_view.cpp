@@ -154,7 +154,7 @@ void addHeldBoosters(Object& bottom, Versuspage& page, Vec2 at) {
 
 /// "Get ready" and "Fight!" sweep in from the sides at the press of the fight button, over the robots' heads.
 Object& addCallWords(Object& canvas) {
-    Object& words = kit::group(canvas, "Callwords", {0, 220});
+    Object& words = kit::group(canvas, "Callwords", {0, 290});
     auto& sweep = words.add<Introwordanim>();
     const auto word = [&](std::size_t entry, const char* key, float side) {
         Object& holder = kit::group(words, key, {717 * side, 0});

@@ -141,12 +141,12 @@ void addArrowBand(Object& scene) {
 void addNames(Object& scene, const std::array<Object*, 2>& fighters) {
     auto& facing = scene.add<LookAtCam>();
     for (std::size_t side = 0; side < fighters.size(); ++side) {
-        Object& sign = scene.addChild("Name", fighters[side]->localPosition + Vec3{0, 2.75f, 0.2f});
+        Object& sign = scene.addChild("Name", fighters[side]->localPosition + Vec3{0, 2.5f, 0.2f});
         auto& name = sign.add<Text3D>();
         name.text = toUpper(nameOfSlot(kContenders[side]));
         // In points, as the fitting counts them, and scaled to the scene.
         name.fontSize = 40;
-        sign.localScale = Vec3{0.0075f};
+        sign.localScale = Vec3{0.0045f};
         name.color = side == 0 ? theme::Cyan : theme::Red;
         auto& fit = sign.add<Textmeshsize>();
         fit.Maxlength = 8;
