@@ -58,9 +58,9 @@ void Profilepage::showAccount() {
 
 void Profilepage::showRecord() {
     _Alltexts[OnlinePlayed]->text = storedCount(storeManager::Totalmultiplayermatchedplayed);
-    _Alltexts[OnlineWon]->text = localised("( {} WON)", storedCount(storeManager::Totalmultiplayermatchewon));
+    _Alltexts[OnlineWon]->text = localised("({} WON)", storedCount(storeManager::Totalmultiplayermatchewon));
     _Alltexts[TournamentPlayed]->text = storedCount(storeManager::Totaltournamentmatchedplayed);
-    _Alltexts[TournamentWon]->text = localised("( {} WON)", storedCount(storeManager::Totaltournamentmatcheswon));
+    _Alltexts[TournamentWon]->text = localised("({} WON)", storedCount(storeManager::Totaltournamentmatcheswon));
     _Alltexts[Trophies]->text = storedCount(storeManager::Totaltrophieswon);
     _Alltexts[Stars]->text = storedCount(storeManager::Totalstarscollected);
     Playerflag->picture = AllCountryFlags.at(storedFlagIndex(int(AllCountryFlags.size())));

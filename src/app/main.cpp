@@ -1,6 +1,7 @@
 // ironbout: the game in a window.
 #include "app/game.h"
 #include "app/screen_size.h"
+#include "art/icons.h"
 #include "desktop/desktop.h"
 #include "platform/storage/files.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) try {
     // The window comes first: without one, nothing of the player's is touched.
     const GlWindow window({.size = *parseScreenSize(size), .fullscreen = fullscreen});
     Game game(options);
+    if (const PicturePtr emblem = art::icon("emblem")->painter()) window.setIcon(*emblem);
     runOnDesktop(window, {.runFrame = [&](float seconds) { game.runFrame(seconds); },
                           .setFocus = [&](bool focused) { game.setFocus(focused); },
                           .setPaused = [&](bool paused) { game.setPaused(paused); }});

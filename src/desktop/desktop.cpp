@@ -36,27 +36,37 @@ public:
         game_.runFrame(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
         input_.followTextField();
         mixer_.follow();
+        const Clock::duration period = displayPeriod();
         if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
             // The frame before is shown once this one is prepared and about to draw into the window, so that its
             // last passes ran meanwhile. While a scene loads, the next frame may be long in coming: show it now.
             renderer_.drawWorld(screen_, [this] { showDrawnFrame(); });
             glFlush();
             drawnFrame_ = true;
-            if (scenes().isLoading()) showDrawnFrame();
+            if (scenes().isLoading()) {
+                showDrawnFrame();
+            } else {
+                renderer_.frameTook(seconds(Clock::now() - now), seconds(period));
+            }
         }
-        std::this_thread::sleep_until(now + shortestFrame());
+        // A little under the display's period from the frame's start: where swapping waits for the display, that
+        // wait paces the loop; where it does not, this does. A frame that took longer starts the next at once.
+        std::this_thread::sleep_until(now + period * 24 / 25);
     }
 
 private:
+    static double seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
     void showDrawnFrame() {
         if (std::exchange(drawnFrame_, false)) SDL_GL_SwapWindow(window_);
     }
 
-    /// A little under the display's period: it paces the loop only where swapping does not wait.
-    Clock::duration shortestFrame() const {
+    /// Where the display reports no refresh rate, that of most.
+    Clock::duration displayPeriod() const {
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
-        return 960'000us / std::max(mode.refresh_rate, kUsualRefreshRate);
+        return std::chrono::duration_cast<Clock::duration>(1s) /
+               (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
     }
 
     void followMachine(Clock::time_point now) {

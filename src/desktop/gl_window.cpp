@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace ib {
@@ -20,7 +21,9 @@ GlWindow::Video::Video(bool offscreen) {
         // Nobody reads events here, so SDL must not turn an interrupt into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
-        // Left to itself, SDL falls back on drivers that show nothing. The environment may still name one.
+        // Left to itself, SDL falls back on drivers that show nothing. The environment may still name one, but a
+        // window without a display, opened before in this process, no longer does.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
@@ -37,6 +40,15 @@ GlWindow::GlWindow(const WindowOptions& options) : video_(false) {
 
 GlWindow::GlWindow(Offscreen) : video_(true) {
     open({16, 16}, SDL_WINDOW_HIDDEN);
+}
+
+void GlWindow::setIcon(const Picture& picture) const {
+    if (picture.pixels.size() != 4uL * picture.width * picture.height || picture.pixels.empty()) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
+                                           picture.height, 32, 4 * picture.width, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 void GlWindow::open(glm::ivec2 size, unsigned flags) {

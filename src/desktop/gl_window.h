@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/graphics/picture.h"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     explicit GlWindow(Offscreen);
 
     SDL_Window* handle() const { return window_.get(); }
+    /// What the window manager shows for the window; a picture with no pixels changes nothing.
+    void setIcon(const Picture& picture) const;
 
 private:
     struct Video {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace ib {
@@ -59,6 +60,7 @@ struct Offscreen::Parts {
     Renderer renderer;
     bool shown;
     std::optional<gl::TextureTarget> screen;
+    std::optional<std::chrono::steady_clock::time_point> lastFrame;
 };
 
 Offscreen::Offscreen(std::optional<Quality> quality, Showing showing)
@@ -75,7 +77,15 @@ void Offscreen::drawWorldUnread() {
 }
 
 void Offscreen::drawNextFrame() {
-    parts_->shown ? parts_->drawIntoWindow() : parts_->drawIntoPicture();
+    if (!parts_->shown) return parts_->drawIntoPicture();
+    // Frame after frame with no wait between them: from one start to the next is a whole frame's work, which
+    // settles how much of the screen the 3D views are drawn at, as in the game's window.
+    const auto now = std::chrono::steady_clock::now();
+    if (parts_->lastFrame) {
+        parts_->renderer.frameTook(std::chrono::duration<double>(now - *parts_->lastFrame).count(), 1.0 / 60);
+    }
+    parts_->lastFrame = now;
+    parts_->drawIntoWindow();
 }
 
 const FrameCounts& Offscreen::lastFrame() const {

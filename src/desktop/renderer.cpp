@@ -1,7 +1,9 @@
 #include "desktop/renderer.h"
 
+#include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/core/world.h"
+#include "platform/storage/settings.h"
 
 #include <list>
 
@@ -10,10 +12,15 @@ namespace {
 
 const Color kEmptyScreen = rgb(0x0d1117);
 
-gl::Size sceneSize(gl::Size screen, Quality quality) {
+gl::Size sceneSize(gl::Size screen, Quality quality, double share) {
+    if (quality != Quality::Fast) return screen;
     constexpr float kMostFastPixels = 1366 * 768;
-    const float scale = std::sqrt(kMostFastPixels / float(screen.x * screen.y));
-    return quality == Quality::Fast && scale < 1 ? gl::Size{Vec2{screen} * scale} : screen;
+    const float scale = std::min(1.f, std::sqrt(kMostFastPixels / float(screen.x * screen.y))) * float(share);
+    return scale < 1 ? glm::max(gl::Size{Vec2{screen} * scale}, 1) : screen;
+}
+
+double smallestViewShare() {
+    return Settings::exists() ? settings().number("smallestViewShare") : 1;
 }
 
 Quality qualityForDevice() {
@@ -24,7 +31,7 @@ Quality qualityForDevice() {
 } // namespace
 
 Renderer::Renderer(std::optional<Quality> quality)
-    : quality_(quality.value_or(qualityForDevice())),
+    : quality_(quality.value_or(qualityForDevice())), viewShare_(smallestViewShare()),
       copies_(quality_,
               [this](const Blueprint& stage, const gl::Destination& destination) { drawStage(stage, destination); }) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -46,6 +53,14 @@ void Renderer::drawWorld(const gl::Destination& screen, const std::function<void
     screen_ = nullptr;
     lastFrame_ = {worldDrawn - start, gl::submitted() - worldDrawn};
     dropUnused();
+}
+
+void Renderer::frameTook(double seconds, double period) {
+    if (quality_ != Quality::Fast) return;
+    const double before = viewShare_.share();
+    viewShare_.frameTook(seconds, period);
+    if (viewShare_.share() != before)
+        log::debug("The 3D views are drawn at {:.0f}% of the screen's width", 100 * viewShare_.share());
 }
 
 void Renderer::drawPicture(const PicturePtr& picture, const gl::Destination& destination) {
@@ -94,7 +109,8 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
     }
 
     views.front().background = backdrop;
-    const gl::SceneTarget& target = scratchFor(sceneSize(destination.size, quality), quality == Quality::Best);
+    const double share = &destination == screen_ ? viewShare_.share() : 1;
+    const gl::SceneTarget& target = scratchFor(sceneSize(destination.size, quality, share), quality == Quality::Best);
     for (const View& view : views) surfaces_.draw(view, target, destination.topRowFirst());
     aboutToDrawInto(destination);
     (quality == Quality::Best ? copy_ : smoothEdges_).draw(target.resolve(), destination);

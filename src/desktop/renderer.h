@@ -4,6 +4,7 @@
 #include "desktop/canvas_pass.h"
 #include "desktop/filter_pass.h"
 #include "desktop/surface_pass.h"
+#include "desktop/view_share.h"
 
 namespace ib {
 
@@ -22,6 +23,9 @@ public:
     /// `showLastFrame`, where given, is called once, just before this frame first draws into `screen`: the last
     /// moment to show the frame before, whose final passes have then run while this one was being prepared.
     void drawWorld(const gl::Destination& screen, const std::function<void()>& showLastFrame = {});
+    /// How long the last frame's work took, and the display's period, in seconds. On a software renderer that
+    /// falls behind, the 3D views are then drawn smaller, as far as the setting "smallestViewShare" lets them.
+    void frameTook(double seconds, double period);
     /// What the last drawWorld submitted.
     const FrameCounts& lastFrame() const { return lastFrame_; }
     /// One picture, stretched over the destination.
@@ -44,6 +48,7 @@ private:
     void dropUnused();
 
     Quality quality_;
+    ViewShare viewShare_;
     FrameCounts lastFrame_;
     GpuCopies copies_;
     SurfacePass surfaces_;

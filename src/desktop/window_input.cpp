@@ -12,8 +12,15 @@ constexpr int kMouseFinger = 0;
 
 std::optional<Key> keyOf(const SDL_Keysym& key) {
     using enum Key;
-    if ((key.sym == SDLK_v || key.scancode == SDL_SCANCODE_V) && key.mod & (KMOD_CTRL | KMOD_GUI)) return Paste;
+    const bool command = key.mod & (KMOD_CTRL | KMOD_GUI);
+    const auto is = [&](SDL_Keycode sym, SDL_Scancode place) { return key.sym == sym || key.scancode == place; };
+    if (command && is(SDLK_v, SDL_SCANCODE_V)) return Paste;
+    if (command && is(SDLK_a, SDL_SCANCODE_A)) return SelectAll;
+    if (command && is(SDLK_c, SDL_SCANCODE_C)) return Copy;
+    if (command && is(SDLK_x, SDL_SCANCODE_X)) return Cut;
     if (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT) return Paste;
+    if (key.sym == SDLK_INSERT && key.mod & KMOD_CTRL) return Copy;
+    if (key.sym == SDLK_DELETE && key.mod & KMOD_SHIFT) return Cut;
 
     static const std::map<SDL_Keycode, Key> kKeys{{SDLK_ESCAPE, Escape},
                                                   {SDLK_AC_BACK, Escape},
@@ -29,6 +36,8 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
                                                   {SDLK_RIGHT, Right},
                                                   {SDLK_UP, Up},
                                                   {SDLK_DOWN, Down},
+                                                  {SDLK_PAGEUP, PageUp},
+                                                  {SDLK_PAGEDOWN, PageDown},
                                                   {SDLK_d, D},
                                                   {SDLK_f, F},
                                                   {SDLK_g, G},
@@ -92,7 +101,7 @@ void WindowInput::handleKey(const SDL_KeyboardEvent& event) {
         return;
     }
     input().holdKey(*key, down);
-    if (down && (!event.repeat || repeatsWhileHeld(*key))) input().pressKey(*key);
+    if (down && (!event.repeat || repeatsWhileHeld(*key))) input().pressKey(*key, event.keysym.mod & KMOD_SHIFT);
 }
 
 void WindowInput::handleFinger(const SDL_TouchFingerEvent& event) {

@@ -116,10 +116,28 @@ void Levelshandler::Makeparenow() {
 }
 
 void Levelshandler::update() {
+    followWheelAndKeys();
     followSwipe();
     Levelsetpos.y = std::clamp(Levelsetpos.y, 0.f, columnY(kChapters - 1));
     const float share = std::min(1.f, frameClock().delta() * kGlideRate);
     Chapterset->localPosition = glm::mix(Chapterset->localPosition, Levelsetpos, share);
+}
+
+void Levelshandler::followWheelAndKeys() {
+    if (!BackNavController::pageNavigationStr.empty()) {
+        wheelNotches_ = 0;
+        return;
+    }
+    // Towards the player, or down the page, leads on to the later chapters, as a swipe upwards does. A touchpad
+    // gives parts of a notch, which add up.
+    wheelNotches_ -= input().wheel().y;
+    int steps = int(std::trunc(wheelNotches_));
+    wheelNotches_ -= float(steps);
+    for (const Key key : {Key::Down, Key::PageDown}) steps += input().keyDown(key);
+    for (const Key key : {Key::Up, Key::PageUp}) steps -= input().keyDown(key);
+    if (steps == 0) return;
+    // From where the column is heading, so that quick steps add up as quick swipes do.
+    Levelsetpos.y += float(steps) * kSwipeStep;
 }
 
 void Levelshandler::followSwipe() {

@@ -101,6 +101,8 @@ private:
     void MovecharnowImmediate();
     void moveIcon(float seconds, float delay);
     void Makeparenow();
+    /// The wheel and the arrow and page keys step from chapter to chapter, as swipes do.
+    void followWheelAndKeys();
     void followSwipe();
     void openMenuWith(bool& request);
     void turnPage(int step);
@@ -113,6 +115,8 @@ private:
     Vec3 Levelsetpos{};
     Vec2 swipepos1{};
     bool isSwipednow = false;
+    /// Turned and not yet stepped: less than one notch either way.
+    float wheelNotches_ = 0;
     int Presentindex = 0;
 };
 

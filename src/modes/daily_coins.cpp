@@ -139,6 +139,9 @@ void dailyRewardPage::backBtnClick() {
 
 void dailyRewardPage::claimClick() {
     log::debug("claim click");
+    // Pays nothing when nothing is due, so a second tap before the button hides is harmless.
+    storeManager::AddGold(QZCoins::AddDailyCoins());
+    playClick();
 }
 
 } // namespace ib

@@ -76,7 +76,7 @@ public:
     void closePage();
     void backBtnClick();
     void backClose() override { closePage(); }
-    /// Pays nothing: claims are the popup's.
+    /// Claims what is due, as the popup does, for a player who closed the popup without claiming.
     void claimClick();
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/device/links.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/draw_list.h"
@@ -227,6 +228,56 @@ TEST_F(UiTest, AFieldFiltersLimitsAndMasksWhatIsPasted) {
     }
 }
 
+TEST_F(UiTest, ASelectionIsReplacedCutAndCopiedToTheClipboard) {
+    std::string clipboard;
+    Links links;
+    links.copy = [&](const std::string& text) { clipboard = text; };
+    TextField& name = field();
+    tap({});
+    const auto press = [this](Key key, bool shift = false) {
+        input().pressKey(key, shift);
+        frames();
+    };
+
+    type("Guest_4821");
+    press(Key::SelectAll);
+    EXPECT_EQ(name.selectedText(), "Guest_4821");
+    type("Rivet");
+    EXPECT_EQ(name.text(), "Rivet");
+
+    // Shift with the caret keys extends from where the selection began; without it, Left goes to its start.
+    press(Key::Left, true);
+    press(Key::Left, true);
+    EXPECT_EQ(name.selectedText(), "et");
+    press(Key::Copy);
+    EXPECT_EQ(clipboard, "et");
+    press(Key::Left);
+    type("ck");
+    EXPECT_EQ(name.text(), "Rivcket");
+    press(Key::End);
+    press(Key::Home, true);
+    press(Key::Cut);
+    EXPECT_EQ(clipboard, "Rivcket");
+    EXPECT_EQ(name.text(), "");
+
+    type("two words", {Key::Home});
+    press(Key::Right, true);
+    press(Key::Backspace);
+    EXPECT_EQ(name.text(), "wo words");
+    // A double tap selects the word under it.
+    tap({30, 0});
+    tap({30, 0});
+    EXPECT_EQ(name.selectedText(), "words");
+
+    // A password is never copied.
+    name.content = TextField::Content::Password;
+    clipboard.clear();
+    press(Key::SelectAll);
+    press(Key::Cut);
+    EXPECT_EQ(clipboard, "");
+    EXPECT_EQ(name.text(), "wo words");
+}
+
 TEST_F(UiTest, ALongEntryScrollsToKeepTheCaretInView) {
     TextField& target = field();
     tap({});
@@ -334,6 +385,15 @@ TEST_F(UiTest, AHeldKeyRestsAFingerOnItsButtonButNeverOnWhatCoversIt) {
     type("", {Key::F});
     wait(0.1f);
     EXPECT_EQ(clicks.size(), 3);
+}
+
+TEST_F(UiTest, AKeyPressesOneOfTheButtonsBoundToIt) {
+    for (const char* name : {"continue", "buy"}) {
+        button(canvas, name, {name == std::string("buy") ? 200.f : 0.f, 0}).object().add<KeyBinding>(Key::Return);
+    }
+    type("", {Key::Return});
+    wait(0.1f);
+    EXPECT_EQ(clicks, std::vector<std::string>{"continue"});
 }
 
 } // namespace

@@ -458,7 +458,7 @@ TEST_F(Accounts, TheProfileShowsTheRecordAndLightsTheEarnedBadges) {
         prefs().setInt("Levelsunlocked", levels);
         tapWhenReady("Showprofilepage");
         waitFor("SavePic");
-        EXPECT_TRUE(shows("( 7 WON)"));
+        EXPECT_TRUE(shows("(7 WON)"));
         std::string lit;
         for (const Image* badge : Profilepage::Obj->_Allbadges) lit += badge->color.a == 1 ? '1' : '0';
         tap("Closepage");

@@ -40,28 +40,36 @@ TEST_F(DailyCoins, EightClaimsPayWhatTheyShowAndThereIsNoNinth) {
 
 TEST_F(DailyCoins, ASecondTapOrABackKeyAfterTheClaimPaysNothingAndClosesNothingElse) {
     startInMenu();
-    tapWhenReady("Closebtnclicked");
-    tap("dailyRewardClick");
-    tap("claimClick");
-    wait(2);
-    tap("ClaimBonus");
+    tapWhenReady("ClaimBonus");
     wait(0.2f);
     tap("ClaimBonus");
     wait(1);
     EXPECT_EQ(gold(), kGold + 150);
-    EXPECT_THAT(pages(), ElementsAre("Dailyrewardpage"));
+    EXPECT_THAT(pages(), IsEmpty());
 
+    tap("dailyRewardClick");
     passTime(kDay - kMinute);
     EXPECT_FALSE(canTap("claimClick"));
     passTime(kMinute);
     tap("claimClick");
-    wait(2);
-    tap("ClaimBonus");
     press(Key::Escape);
     wait(1);
-    EXPECT_THAT(pages(), ElementsAre("Dailyrewardpage"));
-    tap("backBtnClick");
+    EXPECT_EQ(gold(), kGold + 350);
     EXPECT_THAT(pages(), IsEmpty());
+}
+
+TEST_F(DailyCoins, ThePagesClaimPaysAtOnceAndOnlyOnce) {
+    startInMenu();
+    tapWhenReady("Closebtnclicked");
+    tap("dailyRewardClick");
+    const Vec2 claim = driver->locate("claimClick");
+    tap("claimClick");
+    driver->hold(claim, 0);
+    wait(1);
+    EXPECT_EQ(gold(), kGold + 150);
+    EXPECT_FALSE(canTap("claimClick"));
+    EXPECT_TRUE(shows("next reward in"));
+    EXPECT_THAT(pages(), ElementsAre("Dailyrewardpage"));
 }
 
 TEST_F(DailyCoins, DamagedKeysAndAClockSetBackOfferNoMoreThanIsDue) {

@@ -30,6 +30,17 @@ protected:
     }
 };
 
+TEST_F(FirstRun, EscapeOnTheNamePageGoesBackEvenWhileTypingAndReturnGoesOn) {
+    goToNamePage();
+    tap("NameField");
+    press(Key::Escape);
+    wait(1);
+    EXPECT_TRUE(canTap("Showcountryselectionnow"));
+    press(Key::Return);
+    wait(1);
+    EXPECT_TRUE(canTap("NameField"));
+}
+
 TEST_F(FirstRun, ACountryIsFoundAndStaysMarked) {
     start();
     waitFor("Showcountryselectionnow");

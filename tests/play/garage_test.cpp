@@ -2,6 +2,7 @@
 #include "match/versus_page.h"
 #include "menus/garage.h"
 #include "menus/level_select.h"
+#include "platform/device/links.h"
 #include "play/menu_play.h"
 #include "shell/robot_slot.h"
 
@@ -106,7 +107,11 @@ TEST_F(Garage, SharingUnlocksARobotWithoutDisturbingTheOneOnShow) {
     startInMenu();
     openAt(kSlot);
     tap("Nextfunc");
+    std::string copied;
+    Links::current().copy = [&](const std::string& text) { copied = text; };
     tapWhenReady("Unlockcharacterthroughshare");
+    // With no store configured, the game's own page.
+    EXPECT_EQ(copied, "Ironbout https://ironbout.org/");
     tapWhenReady("Robo 45");
     wait(3);
     EXPECT_TRUE(kOwnedRobots.has(kSlot + 1) && kReadyRobots.has(kSlot + 1));

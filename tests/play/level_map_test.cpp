@@ -2,11 +2,13 @@
 #include "menus/level_map.h"
 #include "menus/level_nodes.h"
 #include "menus/level_select.h"
+#include "platform/core/strings.h"
 #include "platform/device/analytics_file.h"
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "play/menu_play.h"
+#include "shell/scene_loader.h"
 
 namespace ib::test {
 namespace {
@@ -72,6 +74,35 @@ TEST_F(LevelMap, AVerticalSwipeMovesOneChapter) {
     EXPECT_EQ(columnY(), 2783);
 }
 
+TEST_F(LevelMap, TheWheelAndTheArrowAndPageKeysStepAsSwipesDo) {
+    startAt(16);
+    const auto turnWheel = [](float notches) { return [=] { input().turnWheel({0, notches}); }; };
+    const auto pressKey = [](Key key) { return [=] { input().pressKey(key); }; };
+    struct Step {
+        std::function<void()> take;
+        float y;
+    };
+    // A touchpad's parts of a notch add up to a step.
+    for (const Step& step : {Step{turnWheel(-1), 1137},
+                             {pressKey(Key::Down), 1699},
+                             {pressKey(Key::PageDown), 2261},
+                             {pressKey(Key::PageDown), 2783},
+                             {pressKey(Key::Up), 2221},
+                             {pressKey(Key::PageUp), 1659},
+                             {turnWheel(0.6f), 1659},
+                             {turnWheel(0.6f), 1097},
+                             {turnWheel(3), 0}}) {
+        step.take();
+        wait(1.5f);
+        EXPECT_EQ(columnY(), step.y);
+    }
+    tap("Level5");
+    wait(0.5f);
+    press(Key::Down);
+    wait(1.5f);
+    EXPECT_EQ(columnY(), 0) << "the popup on top takes the keys";
+}
+
 TEST_F(LevelMap, ThePopupShowsTheTappedLevelAndTheBackKeyClosesItBeforeTheMap) {
     preset("Totalxpvalue", 500);
     startAt(14);
@@ -94,6 +125,18 @@ TEST_F(LevelMap, ThePopupShowsTheTappedLevelAndTheBackKeyClosesItBeforeTheMap) {
     EXPECT_THAT(pages(), testing::IsEmpty());
     press(Key::Escape);
     waitForScene("gameSelection");
+}
+
+TEST_F(LevelMap, ReturnPressesTheLevelPopupsContinue) {
+    startAt(14);
+    press(Key::Return);
+    wait(1);
+    EXPECT_EQ(scenes().currentName(), "Levelselection") << "the map itself has no main button";
+    tap("Level5");
+    wait(0.5f);
+    press(Key::Return);
+    waitUntil([] { return contains(scenes().currentName(), Scenenames::ArenaPrefix); }, "the arena");
+    EXPECT_EQ(Selectlevel::Selectedlevelbyuser, 5);
 }
 
 TEST_F(LevelMap, ATournamentsLevelIsReadButPaysNoExperienceOfItsOwn) {

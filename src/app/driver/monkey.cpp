@@ -127,6 +127,14 @@ void Monkey::act() {
             driver_.frame();
             return;
         }
+        if (!mayQuitOrWipe && std::ranges::any_of(reachableControls(), [&](const ReachableControl& each) {
+                const auto* binding = each.control->object().get<KeyBinding>();
+                return binding && binding->key == key && quitsOrWipes(*each.control);
+            })) {
+            note(fmt::format("wait, {} would press a control that ends the game", keyName(key)));
+            driver_.frame();
+            return;
+        }
         note(fmt::format("key {}", keyName(key)));
         driver_.pressKey(key);
     } else if (roll < 78) {

@@ -8,9 +8,10 @@ namespace ib {
 namespace {
 
 constexpr auto kKeyNames = std::to_array<std::string_view>(
-    {"Escape", "Return", "Space", "Tab", "Backspace", "Delete", "Home", "End", "Paste", "Left", "Right",
-     "Up",     "Down",   "D",     "F",   "G",         "Q",      "W",    "1",   "2",     "3",    "4"});
-static_assert(kKeyNames.size() == std::size_t(Key::Digit4) + 1);
+    {"Escape", "Return", "Space", "Tab",  "Backspace", "Delete",   "Home",      "End",  "Paste",
+     "Left",   "Right",  "Up",    "Down", "PageUp",    "PageDown", "D",         "F",    "G",
+     "Q",      "W",      "1",     "2",    "3",         "4",        "SelectAll", "Copy", "Cut"});
+static_assert(kKeyNames.size() == std::size_t(Key::Cut) + 1);
 
 } // namespace
 
@@ -33,9 +34,9 @@ bool Input::keyDown(Key key) const {
     return std::ranges::find(keys_, key) != keys_.end();
 }
 
-void Input::pressKey(Key key) {
+void Input::pressKey(Key key, bool shift) {
     nextKeys_.push_back(key);
-    nextEdits_.push_back({.key = key});
+    nextEdits_.push_back({.key = key, .shift = shift});
 }
 
 void Input::type(std::string_view text) {

@@ -12,11 +12,11 @@
 
 namespace ib {
 
-/// Escape is the device's back key. Paste is the platform's paste shortcut.
+/// Escape is the device's back key. Paste, SelectAll, Copy and Cut are the platform's shortcuts for them.
 // clang-format off
 enum class Key {
-    Escape, Return, Space, Tab, Backspace, Delete, Home, End, Paste, Left, Right, Up, Down,
-    D, F, G, Q, W, Digit1, Digit2, Digit3, Digit4,
+    Escape, Return, Space, Tab, Backspace, Delete, Home, End, Paste, Left, Right, Up, Down, PageUp, PageDown,
+    D, F, G, Q, W, Digit1, Digit2, Digit3, Digit4, SelectAll, Copy, Cut,
 };
 // clang-format on
 
@@ -28,6 +28,8 @@ std::optional<Key> keyFromName(std::string_view name);
 struct Edit {
     std::optional<Key> key;
     std::string text;
+    /// Shift was held with the key: a caret key then extends the selection.
+    bool shift = false;
 };
 
 struct Touch {
@@ -68,7 +70,7 @@ public:
     void fingerUp(int finger) { queue_.push_back({finger, Touch::Phase::Ended}); }
     void setHover(std::optional<Vec2> position) { hover_ = position; }
     void turnWheel(Vec2 notches) { nextWheel_ += notches; }
-    void pressKey(Key key);
+    void pressKey(Key key, bool shift = false);
     /// Besides `pressKey`, for a key that stays down until it is let go.
     void holdKey(Key key, bool held) { held_.set(std::size_t(key), held); }
     void type(std::string_view text);

@@ -51,7 +51,12 @@ std::optional<std::string> callMoreGames(std::string_view method, const Plugin::
     if (isShare(method)) {
         share(arguments.at(0));
     } else if (method == "nativeshare") {
-        const auto address = resolveLink(arguments.at(0));
+        // A store link leads nowhere on a device with no store configured: the game's own page stands in.
+        auto address = resolveLink(arguments.at(0));
+        if (!address) address = resolveLink(settings().text("shareLink"));
+        if (!address)
+            log::warn("Sharing copies no link: neither \"{}\" nor the setting shareLink leads anywhere",
+                      arguments.at(0));
         share(address ? arguments.at(1) + " " + *address : arguments.at(1));
     } else if (method == "showWebView") {
         // The browser is a program of its own: there is nothing to preload, and the game is never covered.

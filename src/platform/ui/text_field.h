@@ -1,4 +1,6 @@
-// TextField: one line of text that the player edits. A tap focuses it; Tab goes on to the next field.
+// TextField: one line of text that the player edits. A tap focuses it; Tab goes on to the next field. Shift with the
+// caret keys, a double tap or SelectAll selects; what is typed replaces the selection; Copy and Cut put it on the
+// device's clipboard.
 #pragma once
 
 #include "platform/ui/control.h"
@@ -20,6 +22,8 @@ public:
     Ref<Object> caret;
     /// Shown while the field has the focus.
     Ref<Object> focusLook;
+    /// Behind the selected characters, while there are some; a sibling of the display's object.
+    Ref<Widget> selectionLook;
 
     /// After every change of the text, by the player or by `setText`.
     std::function<void(const std::string&)> onChange;
@@ -37,6 +41,8 @@ public:
     void blur();
 
     std::string handlerName() const override { return "field"; }
+    /// What is selected, empty for none.
+    std::string selectedText() const;
 
 private:
     void shown() override { refresh(); }
@@ -47,6 +53,13 @@ private:
     /// Applies this frame's keys and typed text.
     void edit();
     void insert(std::string_view typed);
+    /// Moves the caret; without `extend` the selection goes.
+    void moveCaret(std::size_t index, bool extend);
+    /// Removes what is selected; false when nothing is.
+    bool eraseSelection();
+    void selectWordAt(std::size_t index);
+    std::size_t selectionStart() const { return std::min(anchorIndex_, caretIndex_); }
+    std::size_t selectionEnd() const { return std::max(anchorIndex_, caretIndex_); }
     void changed();
     void refresh();
     std::u32string shownCharacters() const;
@@ -54,6 +67,9 @@ private:
 
     std::u32string characters_;
     std::size_t caretIndex_ = 0;
+    /// Where the selection started; at the caret when there is none.
+    std::size_t anchorIndex_ = 0;
+    double lastPointerDown_ = -1;
     std::size_t firstShown_ = 0;
     double lastEdit_ = 0;
 };

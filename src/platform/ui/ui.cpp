@@ -8,6 +8,7 @@
 #include "platform/ui/typefaces.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace ib {
 namespace {
@@ -79,17 +80,26 @@ void Ui::routeInput() {
 }
 
 void Ui::restKeyFingers() {
+    // One control a key: Return presses one main button, however many a page has.
+    std::bitset<32> pressing;
+    for (const BoundKey& bound : boundKeys_) {
+        if (bound.down && bound.binding) pressing.set(std::size_t(bound.binding->key));
+    }
     for (BoundKey& bound : boundKeys_) {
         const KeyBinding* binding = bound.binding;
-        const bool wanted = binding && binding->isLive() && !focusedField && input().keyHeld(binding->key);
+        // Letters go to a focused field, and Return ends its edit; Escape means nothing to a field.
+        const bool typing = focusedField && binding && binding->key != Key::Escape;
+        const bool wanted = binding && binding->isLive() && !typing && input().keyHeld(binding->key);
         if (bound.down && (!wanted || input().keyDown(binding->key))) {
             input().fingerUp(bound.finger);
             bound.down = false;
+            pressing.reset(std::size_t(binding->key));
         }
-        if (!wanted || bound.down) continue;
+        if (!wanted || bound.down || pressing.test(std::size_t(binding->key))) continue;
         if (const auto point = touchPointOf(binding->object())) {
             input().fingerDown(bound.finger, *point);
             bound.down = true;
+            pressing.set(std::size_t(binding->key));
         }
     }
     std::erase_if(boundKeys_, [](const BoundKey& bound) { return !bound.binding; });

@@ -116,8 +116,10 @@ void addNamePage(Object& canvas) {
     page.connectingTxt = kit::text(status.object(), "connectingTxt", "",
                                    {.size = {460, 60}, .style = theme::Strong, .color = theme::Amber, .fontSize = 20});
 
-    kit::button(card, "back", {.at = {-188, kButtonsY}, .size = {200, 64}, .icon = "back"},
-                HANDLER(page, backBtnClick));
+    // Nothing of this scene is on the page stack, so the back key goes through this button.
+    kit::button(card, "back", {.at = {-188, kButtonsY}, .size = {200, 64}, .icon = "back"}, HANDLER(page, backBtnClick))
+        .object()
+        .add<KeyBinding>(Key::Escape);
     page.nextBtn = kit::button(card, "next", {.at = {112, kButtonsY}, .size = {352, 64}, .look = kit::Primary},
                                HANDLER(page, nextBtnClick));
 

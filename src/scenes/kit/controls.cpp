@@ -123,7 +123,9 @@ Button& tappable(Object& object, Vec2 size, Handler handler) {
 
 Button& button(Object& parent, std::string key, const ButtonOptions& options, Handler handler) {
     const std::string name = nameOr(options.name, nameOr(key, options.icon));
-    return tappable(buttonFace(parent, name, std::move(key), options), options.size, std::move(handler));
+    Object& face = buttonFace(parent, name, std::move(key), options);
+    if (options.look == Primary) face.add<KeyBinding>(Key::Return);
+    return tappable(face, options.size, std::move(handler));
 }
 
 Button& iconButton(Object& parent, std::string icon, const IconButtonOptions& options, Handler handler) {
@@ -247,6 +249,8 @@ TextField& field(Object& parent, std::string name, std::string placeholderKey, c
     made.characterLimit = options.limit;
     made.focusLook = ring.object();
     made.placeholder = label(root, std::move(placeholderKey), hint).object();
+    made.selectionLook = block(root, "Selection", {{left, 0}, {0, 34}}, withAlpha(theme::Cyan, 0.35f));
+    made.selectionLook->object().hide();
     made.display = text(root, "Text", "", line);
     made.caret = block(root, "Caret", {{left, 0}, {2, 28}}, theme::Cyan).object();
     made.setText("");

@@ -131,6 +131,7 @@ struct IconButtonOptions {
     std::string name;
 };
 
+/// A Primary one is the page's main action, which Return presses while the page is on top.
 Button& button(Object& parent, std::string key, const ButtonOptions& options, Handler handler);
 /// Round.
 Button& iconButton(Object& parent, std::string icon, const IconButtonOptions& options, Handler handler);

@@ -113,13 +113,9 @@ void addSchedulePage(Object& canvas) {
 
     constexpr Vec2 kFoot{0, -292};
     Text& next = kit::text(root, "Next claim", "", {.at = kFoot, .size = {900, 0}, .style = theme::Heading});
-    // For a player who closed the popup without claiming.
-    const Handler reopen{"claimClick", [&page] {
-                             page.claimClick();
-                             DailyBonus_VX::Obj->offerWhenDue();
-                         }};
-    Button& claim =
-        kit::button(root, "claim", {.at = kFoot, .size = {320, 72}, .look = kit::Primary, .icon = "gift"}, reopen);
+    // For a player who closed the popup without claiming: the claim itself, not the popup again.
+    Button& claim = kit::button(root, "claim", {.at = kFoot, .size = {320, 72}, .look = kit::Primary, .icon = "gift"},
+                                HANDLER(page, claimClick));
     root.add<WhileShown>([cells, &next, &claim] {
         for (int day = 0; day < std::ssize(cells); ++day) cells[day].show(day, QZCoins::GetCurrentDay());
         const bool due = QZCoins::CheckDailyCoins() > 0;
