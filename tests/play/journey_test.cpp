@@ -141,8 +141,8 @@ TEST_F(Journey, OnePlayerGoesFromAnEmptyFolderThroughEveryModeByTouch) {
     wait(2.1f);
     const int beforeCoins = gold();
     tapWhenReady("dailyRewardClick");
+    // The page's own claim pays; no popup asks again.
     tapWhenReady("claimClick");
-    tapWhenReady("ClaimBonus");
     EXPECT_GT(gold(), beforeCoins);
     toMenu();
     tapWhenReady("dailyChallengeClick");
