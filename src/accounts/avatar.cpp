@@ -19,9 +19,9 @@ PicturePtr decodeAvatar(std::string_view text) {
 }
 
 void showAvatar(std::string_view text, std::initializer_list<Image*> images) {
+    if (text.empty()) return;
     const PicturePtr picture = decodeAvatar(text);
-    if (!picture) return;
-    for (Image* image : images) image->picture = picture;
+    for (Image* image : images) image->picture = picture ? picture : placeholderPicture();
 }
 
 void putAvatarInSave(const std::string& text, const Picture& picture) {

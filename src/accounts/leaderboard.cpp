@@ -116,7 +116,10 @@ void leaderbordScript::insertDataIntoLeaderBoard() {
 }
 
 void leaderbordScript::LoadIconFromLink(const std::string& text, std::size_t slot) {
-    if (!text.empty()) return showAvatar(text, {AllRanksAvatars.at(slot)});
+    if (const PicturePtr avatar = text.empty() ? nullptr : decodeAvatar(text)) {
+        AllRanksAvatars.at(slot)->picture = avatar;
+        return;
+    }
     log::debug("Its Null");
     AllRanksAvatars.at(slot)->picture = avatarDraw_.pick(randomAvatars);
 }
@@ -156,7 +159,11 @@ void leaderbordScript::clearWinnerRows() {
 PicturePtr leaderbordScript::newLoadImageFromURl(const std::string& text) {
     if (text.empty()) return avatarDraw_.pick(randomAvatars);
     // The list grows every week, so a picture is decoded only when its row is scrolled into view.
-    return paintedPicture(wire::kLargestAvatarSide, wire::kLargestAvatarSide, [text] { return decodeAvatar(text); });
+    return paintedPicture(wire::kLargestAvatarSide, wire::kLargestAvatarSide,
+                          [text, standIn = avatarDraw_.pick(randomAvatars)] {
+                              const PicturePtr avatar = decodeAvatar(text);
+                              return avatar ? avatar : standIn;
+                          });
 }
 
 void leaderbordScript::setWinners() {

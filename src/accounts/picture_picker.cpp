@@ -18,7 +18,7 @@ constexpr int kThumbnailSide = 128;
 /// The middle square, as an avatar frame shows it.
 PicturePtr thumbnailOf(const std::filesystem::path& file) {
     const PicturePtr picture = loadUserPicture(file, 2 * kThumbnailSide);
-    if (!picture) return nullptr;
+    if (!picture) return placeholderPicture();
     const int side = std::min(picture->width, picture->height);
     const PixelArea square{(picture->width - side) / 2, (picture->height - side) / 2, side, side};
     return resampled(*picture, square, kThumbnailSide, kThumbnailSide);

@@ -349,6 +349,7 @@ TEST_F(Accounts, APickedAvatarIsSeenByASecondPlayer) {
     const TempFolder pictures, secondDevice;
     const auto newDevice = options.preferences;
     replaceFile(pictures.path() / "broken.png", "not a picture");
+    replaceFile(pictures.path() / "damaged.png", pngWithAnOverlongTextChunk());
     replaceFile(pictures.path() / "wide.png", plainPng(1024, 512, 77));
     http.addUser("ada", 50);
     enterAs("ada");
@@ -360,6 +361,8 @@ TEST_F(Accounts, APickedAvatarIsSeenByASecondPlayer) {
     inspect("avatar-picker");
     EXPECT_FALSE(shows("wide")) << "pictures, not file names";
     EXPECT_FALSE(shows(pictures.path().string()));
+    const Picture& thumbnail = *world().find("damaged.png")->find("thumbnail")->get<Image>()->picture;
+    EXPECT_EQ(thumbnail.painter(), placeholderPicture());
     tap("broken.png");
     EXPECT_FALSE(SaveData::Instance.firstTimeUpload);
     tapWhenReady("SavePic");

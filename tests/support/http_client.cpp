@@ -83,4 +83,9 @@ std::string plainPng(int width, int height, std::uint8_t red) {
     return encodePng(*picture);
 }
 
+std::string pngWithAnOverlongTextChunk() {
+    constexpr std::size_t kSignatureAndHeader = 8 + 25;
+    return plainPng(1, 1).substr(0, kSignatureAndHeader) + std::string("\x7f\xff\xff\xf0tEXtabc", 11);
+}
+
 } // namespace ib::test

@@ -46,5 +46,7 @@ struct HttpClient {
 std::string inLastMessage(const std::filesystem::path& serverFolder, const std::string& pattern);
 /// A picture of one colour, as a PNG file.
 std::string plainPng(int width, int height, std::uint8_t red = 200);
+/// The signature and header chunk of a small PNG, then a text chunk that claims far more bytes than follow: 44 bytes.
+std::string pngWithAnOverlongTextChunk();
 
 } // namespace ib::test

@@ -36,7 +36,11 @@ PicturePtr stagedPicture(int width, int height, Blueprint stage);
 /// For Camera::target.
 PicturePtr cameraPicture(int width, int height);
 
+/// Stands in for a picture that could not be read: a dark tile with a lit frame and a slash across.
+PicturePtr placeholderPicture();
+
 /// Null when the bytes are no PNG, or a side is longer than `largestSide`, which is checked before decoding.
+/// Damaged bytes are logged and cost at most one pass over them.
 std::shared_ptr<Picture> decodePng(std::string_view bytes, int largestSide = 4096);
 /// The same for a PNG or a JPEG.
 std::shared_ptr<Picture> decodePicture(std::string_view bytes, int largestSide = 4096);
