@@ -30,10 +30,12 @@ void storeManager::Init() {
 
 int storeManager::getGold() {
     Init();
+    repairNegativeCount(TOTALGOLD);
     return prefs().getInt(TOTALGOLD);
 }
 
 int storeManager::getDiamond() {
+    repairNegativeCount(TOTALDIAMONDS);
     return prefs().getInt(TOTALDIAMONDS);
 }
 

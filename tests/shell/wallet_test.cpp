@@ -29,6 +29,17 @@ TEST_F(Wallet, NeitherOverflowsNorTakesNegativeAmounts) {
     EXPECT_EQ(storeManager::getGold(), 50);
 }
 
+TEST_F(Wallet, ANegativeTotalReadsAsNothingWithALogLine) {
+    for (const auto& [key, total] : {std::pair{storeManager::TOTALGOLD, &storeManager::getGold},
+                                     {storeManager::TOTALDIAMONDS, &storeManager::getDiamond}}) {
+        storeManager::getGold();
+        prefs().setInt(key, -5);
+        EXPECT_EQ(total(), 0) << key;
+        EXPECT_EQ(prefs().getInt(key), 0) << key;
+        EXPECT_TRUE(logged.contains(fmt::format("The stored \"{}\" was -5", key))) << key;
+    }
+}
+
 TEST_F(Wallet, DamagedProgressIsRepairedKeepingWhatIsValid) {
     prefs().setText(kOwnedRobots.key, "0x1?");
     storeManager::UnlockRoboChar(44);
