@@ -63,14 +63,12 @@ bool fileExists() {
 }
 
 /// The live file stays in place until its replacement is whole.
-void keepBadFile() {
+bool keepBadFile() {
     const std::string path = SaveLoadManager::GetFilePath();
-    if (const auto text = readFile(path)) {
-        replaceFile(path + ".bad", *text);
-    } else {
-        std::error_code ignored;
-        std::filesystem::rename(path, path + ".bad", ignored);
-    }
+    if (const auto text = readFile(path)) return replaceFile(path + ".bad", *text);
+    std::error_code error;
+    std::filesystem::rename(path, path + ".bad", error);
+    return !error;
 }
 
 } // namespace
@@ -106,7 +104,10 @@ void SaveLoadManager::SaveGame() {
     if (!loaded_) return;
     log::debug("Saving Contents: <color=Green>Successful</color>{}", GetFilePath());
     SaveData::Instance.hashedSaveData = GetHashedData(JsonConvertor());
-    replaceFile(GetFilePath(), toText(SaveData::Instance));
+    const auto failure = replaceFileOrFail(GetFilePath(), toText(SaveData::Instance));
+    // Once, until a save succeeds again: a folder that cannot be written refuses every save.
+    if (failure && !failing_) log::error("Cannot write {}: {}", GetFilePath(), *failure);
+    failing_ = failure.has_value();
 }
 
 void SaveLoadManager::LoadGame() {
@@ -121,13 +122,17 @@ void SaveLoadManager::LoadGame() {
     if (!text || !overwrite(record, *text) || GetHashedData(JsonConvertor()) != record.hashedSaveData) {
         log::warn("<color=Red>Changes Detected</color>");
         log::info("<color=Yellow>Creating New File</color>");
-        keepBadFile();
+        if (keepBadFile()) setAside_.push_back(GetFilePath() + ".bad");
         record = {};
         ResetSavedGame();
         SaveGame();
     }
     record.password.clear();
     log::debug("Loading Game :<color=Green> Successful</color>");
+}
+
+std::vector<std::string> SaveLoadManager::takeSetAside() {
+    return std::exchange(setAside_, {});
 }
 
 void SaveLoadManager::ResetSavedGame() {

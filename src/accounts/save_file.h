@@ -48,12 +48,19 @@ public:
     /// For a writer that may be the run's first user of the record: call it before changing a member.
     static void ensureLoaded();
 
+    /// True while saves are not reaching the disk.
+    static bool isFailing() { return failing_; }
+    /// Where a damaged file was set aside, since the last call, for the player to be told.
+    static std::vector<std::string> takeSetAside();
+
     static std::string GetFilePath();
     static std::string JsonConvertor();
     static std::string GetHashedData(std::string_view json);
 
 private:
     static inline bool& loaded_ = perRun(false);
+    static inline bool& failing_ = perRun(false);
+    static inline std::vector<std::string>& setAside_ = perRun<std::vector<std::string>>();
 };
 
 } // namespace ib

@@ -3,6 +3,9 @@
 
 #include "platform/core/object.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace ib {
 
 class Text;
@@ -21,8 +24,9 @@ public:
     /// Null when there is none.
     static Toast* Instance();
 
-    /// The message is localised here. The panel takes `seconds` to arrive, stays for one, and takes `seconds` to go.
-    void showToastMessage(std::string_view message, float seconds);
+    /// The message is localised here, and `detail` follows it as it stands. The panel takes `seconds` to arrive, stays
+    /// for one, and takes `seconds` to go.
+    void showToastMessage(std::string_view message, float seconds, std::string_view detail = {});
     void hideToastMessage();
     void checkVersion(std::string_view storeVersion);
     void openUpdatePopup();
@@ -38,13 +42,16 @@ private:
     bool isUpdatePopUpOpen = false;
 };
 
-/// Tells the player, once, that progress is not reaching the disk.
+/// Tells the player where damaged progress was set aside, and, once, that progress is not reaching the disk.
 class SaveFailureNotice : public Component {
     void update() override;
+
+    std::vector<std::filesystem::path> setAside_;
+    bool toldOfFailure_ = false;
 };
 
-inline void showToast(std::string_view message, float seconds = 1) {
-    if (Toast* toast = Toast::Instance()) toast->showToastMessage(message, seconds);
+inline void showToast(std::string_view message, float seconds = 1, std::string_view detail = {}) {
+    if (Toast* toast = Toast::Instance()) toast->showToastMessage(message, seconds, detail);
 }
 inline void showNoNetworkToast() {
     showToast("please check your internet");

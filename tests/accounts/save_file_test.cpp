@@ -96,8 +96,27 @@ TEST_F(SaveFile, AChangedOrUnreadableFileIsKeptAsideAndTheRecordReset) {
         SaveLoadManager::LoadGame();
         EXPECT_EQ(SaveData::Instance.UserCoins, 0);
         EXPECT_EQ(readFile(SaveLoadManager::GetFilePath() + ".bad"), text);
+        EXPECT_THAT(SaveLoadManager::takeSetAside(), testing::ElementsAre(SaveLoadManager::GetFilePath() + ".bad"));
         EXPECT_THAT(fileText(), testing::HasSubstr("\"UserCoins\": 0,"));
     }
+}
+
+TEST_F(SaveFile, AFileThatCannotBeWrittenIsLoggedOnceUntilASaveSucceeds) {
+    saveCoins(10);
+    // A folder where the replacement would be written: every save fails, even for root.
+    const std::filesystem::path inTheWay = SaveLoadManager::GetFilePath() + ".new";
+    std::filesystem::create_directory(inTheWay);
+    for (int coins = 11; coins < 15; ++coins) saveCoins(coins);
+    EXPECT_EQ(logged.count("Cannot write"), 1);
+    EXPECT_TRUE(SaveLoadManager::isFailing());
+
+    std::filesystem::remove(inTheWay);
+    saveCoins(20);
+    EXPECT_FALSE(SaveLoadManager::isFailing());
+    EXPECT_THAT(fileText(), testing::HasSubstr("\"UserCoins\": 20,"));
+    std::filesystem::create_directory(inTheWay);
+    saveCoins(21);
+    EXPECT_EQ(logged.count("Cannot write"), 2) << "a new failure is told again";
 }
 
 TEST_F(SaveFile, HidingALoadingPanelBeforeTheFirstLoadLosesNothing) {

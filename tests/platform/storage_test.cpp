@@ -84,6 +84,7 @@ TEST_F(Storage, UnreadablePreferencesAreSetAsideEachTime) {
         replaceFile(file, garbage);
         restart();
         EXPECT_EQ(readFile(folder.path() / aside), garbage);
+        EXPECT_THAT(prefs().takeSetAside(), testing::ElementsAre(folder.path() / aside));
         EXPECT_FALSE(prefs().isFailing());
     }
 }

@@ -1,4 +1,5 @@
 // From the first scene to the first that the player plays.
+#include "accounts/save_file.h"
 #include "platform/core/strings.h"
 #include "platform/storage/files.h"
 #include "scenes/kit/kit.h"
@@ -193,6 +194,25 @@ TEST_F(StartUp, ALaterToastReplacesTheEarlierAndLeavesByItself) {
     inspect("toast");
     wait(1.2f);
     EXPECT_NEAR(box.localPosition.y, Toast::kRestY, 0.01);
+}
+
+TEST_F(StartUp, ThePlayerIsToldOnceWhereDamagedProgressWasSetAside) {
+    replaceFile(folder.path() / "preferences.db", std::string(4096, '?'));
+    replaceFile(folder.path() / "SaveFile.json", "{\"UserCoins\": 9");
+    start();
+    wait(3);
+    inspect("set_aside");
+    const std::string told = "TOAST::damaged progress was set aside as\n" + folder.path().string();
+    EXPECT_EQ(logged.count(told + "/preferences.db.bad"), 1);
+    EXPECT_TRUE(shows("preferences.db.bad"));
+    waitForScene(Scenenames::NameEntry);
+    SaveLoadManager::ensureLoaded();
+    wait(1);
+    EXPECT_EQ(logged.count(told + "/SaveFile.json.bad"), 1);
+    restart();
+    waitForScene(Scenenames::Title);
+    wait(1);
+    EXPECT_EQ(logged.count("damaged progress was set aside"), 2) << "told once";
 }
 
 TEST_F(StartUp, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {

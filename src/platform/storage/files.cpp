@@ -39,12 +39,18 @@ std::optional<std::string> readFile(const fs::path& path) {
     return std::move(bytes).str();
 }
 
-bool replaceFile(const fs::path& path, std::string_view bytes) {
+std::optional<std::string> replaceFileOrFail(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
-    if (writeSynced(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) return true;
-    log::error("Cannot write {}: {}", path.string(), std::strerror(errno));
+    if (writeSynced(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) return std::nullopt;
+    std::string reason = std::strerror(errno);
     unlink(draft.c_str());
-    return false;
+    return reason;
+}
+
+bool replaceFile(const fs::path& path, std::string_view bytes) {
+    const auto failure = replaceFileOrFail(path, bytes);
+    if (failure) log::error("Cannot write {}: {}", path.string(), *failure);
+    return !failure;
 }
 
 fs::path defaultDataFolder() {

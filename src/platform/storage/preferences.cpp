@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace ib {
 
 namespace fs = std::filesystem;
@@ -46,15 +48,15 @@ Values readFromReadOnlyFolder(const fs::path& file) {
     }
 }
 
-bool setAside(const fs::path& file) {
+std::optional<fs::path> setAside(const fs::path& file) {
     std::error_code error;
     std::string aside = file.string() + ".bad";
     for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.bad{}", file.string(), n);
     fs::rename(file, aside, error);
-    if (error) return false;
+    if (error) return std::nullopt;
     for (const char* companion : {"-wal", "-shm"}) fs::rename(file.string() + companion, aside + companion, error);
     log::error("The preferences cannot be read; they are kept as {} and start afresh", aside);
-    return true;
+    return aside;
 }
 
 } // namespace
@@ -74,7 +76,9 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)) {
             open();
         } catch (const sqlite::Error& error) {
             const bool unreadable = error.isDamage() || access(file_.c_str(), R_OK) != 0;
-            if (!unreadable || !setAside(file_)) throw;
+            const auto aside = unreadable ? setAside(file_) : std::nullopt;
+            if (!aside) throw;
+            setAside_.push_back(*aside);
             open();
         }
     } catch (const sqlite::Error& error) {
@@ -89,6 +93,10 @@ std::vector<std::string> Preferences::keys() const {
     std::vector<std::string> all;
     for (const auto& [key, value] : values_) all.push_back(key);
     return all;
+}
+
+std::vector<fs::path> Preferences::takeSetAside() {
+    return std::exchange(setAside_, {});
 }
 
 void Preferences::reportMisread(std::string_view key) const {

@@ -46,6 +46,8 @@ public:
     void commit();
     /// True while progress is not reaching the disk.
     bool isFailing() const { return failing_; }
+    /// Where a damaged file was set aside, since the last call, for the player to be told.
+    std::vector<std::filesystem::path> takeSetAside();
 
 private:
     class Store;
@@ -65,6 +67,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> changed_;
     mutable std::set<std::string, std::less<>> misread_;
+    std::vector<std::filesystem::path> setAside_;
     bool failing_ = false;
     int framesUntilRetry_ = 0;
 };
