@@ -3,12 +3,39 @@
 #include "platform/core/strings.h"
 #include "platform/storage/files.h"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
+
+namespace ib::test {
+namespace {
+
+/// Syncs that reached the system since the start, of files and of folders: what lasts through a power cut.
+std::atomic<int> fileSyncs, folderSyncs;
+
+int countedSync(int handle, const char* name) {
+    struct stat status {};
+    if (fstat(handle, &status) == 0) ++(S_ISDIR(status.st_mode) ? folderSyncs : fileSyncs);
+    const auto sync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, name));
+    return sync(handle);
+}
+
+} // namespace
+} // namespace ib::test
+
+// These stand in for the system's own in this program, the store's library included, and hand on to them.
+extern "C" int fsync(int handle) {
+    return ib::test::countedSync(handle, "fsync");
+}
+extern "C" int fdatasync(int handle) {
+    return ib::test::countedSync(handle, "fdatasync");
+}
 
 namespace ib::test {
 namespace {
@@ -75,6 +102,24 @@ TEST_F(Storage, KilledProcessLeavesTheEndOfSomeFrame) {
         ASSERT_GT(prefs().getInt("robots"), kill);
         ASSERT_EQ(prefs().getInt("gold"), -prefs().getInt("robots"));
     }
+}
+
+TEST_F(Storage, ACommitAndAReplacedFileAreOnTheDiskWhenTheyReturn) {
+    prefs().setInt("gold", 1);
+    frames();
+    for (int gold = 2; gold < 5; ++gold) {
+        const int before = fileSyncs;
+        prefs().setInt("gold", gold);
+        frames();
+        EXPECT_GT(fileSyncs, before) << "a commit is synced";
+    }
+    const int files = fileSyncs, folders = folderSyncs;
+    frames();
+    EXPECT_EQ(fileSyncs, files) << "a frame without changes writes nothing";
+
+    EXPECT_TRUE(replaceFile(folder.path() / "SaveFile.json", "{}"));
+    EXPECT_EQ(fileSyncs, files + 1);
+    EXPECT_EQ(folderSyncs, folders + 1) << "the rename is synced";
 }
 
 TEST_F(Storage, UnreadablePreferencesAreSetAsideEachTime) {

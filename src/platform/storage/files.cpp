@@ -27,6 +27,16 @@ bool writeSynced(const fs::path& path, std::string_view bytes) {
     return close(file) == 0 && complete;
 }
 
+/// A rename is only as lasting as the folder's own entry for it. Some file systems cannot sync a folder, and say so.
+bool syncFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = fsync(handle) == 0 || errno == EINVAL;
+    close(handle);
+    return synced;
+}
+
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
@@ -41,7 +51,11 @@ std::optional<std::string> readFile(const fs::path& path) {
 
 std::optional<std::string> replaceFileOrFail(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
-    if (writeSynced(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) return std::nullopt;
+    if (writeSynced(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) {
+        if (syncFolderOf(path)) return std::nullopt;
+        // The new bytes are in place, and only their lasting through a power cut is in doubt.
+        return std::string("the folder cannot be synced: ") + std::strerror(errno);
+    }
     std::string reason = std::strerror(errno);
     unlink(draft.c_str());
     return reason;

@@ -66,8 +66,8 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)) {
         auto store = std::make_unique<Store>(file_);
         values_ = readAll(*store);
         store->run("PRAGMA journal_mode = WAL");
-        // Commits survive a killed process without waiting for the disk; a power cut loses only the last few.
-        store->run("PRAGMA synchronous = NORMAL");
+        // A commit is on the disk before the frame goes on: a purchase or a result survives a power cut too.
+        store->run("PRAGMA synchronous = FULL");
         store->run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         store_ = std::move(store);
     };
