@@ -89,7 +89,7 @@ std::string resetForm(std::string_view token) {
 
 Accounts::Accounts(Store& store, PostOffice& post, Router& router, std::string publicUrl)
     : store_(store), post_(post), publicUrl_(std::move(publicUrl)), callsByPeer_(store.clock(), 120, 1min),
-      signInsByAddress_(store.clock(), 10, 5min), messagesByAddress_(store.clock(), 5, 1h),
+      signInsByPeerAndAddress_(store.clock(), 10, 5min), messagesByAddress_(store.clock(), 5, 1h),
       guessesByVerification_(store.clock(), 5, kPhoneCode.life) {
     store.run("CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, email TEXT UNIQUE, phone TEXT UNIQUE,"
               " password TEXT, name TEXT, photo TEXT, verified INTEGER NOT NULL DEFAULT 0)");
@@ -159,7 +159,9 @@ json Accounts::signUp(const Request& request, const json& body) {
 json Accounts::signIn(const Request& request, const json& body) {
     callsByPeer_.admit(request.peer);
     const std::string address = addressIn(body);
-    signInsByAddress_.admit(address);
+    // By caller and account together: guesses from elsewhere cannot lock the owner out.
+    const std::string guesser = request.peer + '\n' + address;
+    signInsByPeerAndAddress_.admit(guesser);
     // An unknown address takes as long to refuse as a wrong password.
     static const std::string kNobodysHash = hashPassword(randomHex(kUidBytes));
     const std::string hash =
@@ -170,7 +172,7 @@ json Accounts::signIn(const Request& request, const json& body) {
         // Looked up by the hash too: the password may have been changed while it was being checked.
         const auto uid = store_.lookUp("SELECT uid FROM accounts WHERE email = ? AND password = ?", address, hash);
         if (!matches || !uid) throw Refusal(Status::Unauthorized, "The e-mail address or the password is wrong.");
-        signInsByAddress_.forgive(address);
+        signInsByPeerAndAddress_.forgive(guesser);
         return openSession(*uid);
     });
 }
@@ -196,7 +198,8 @@ void Accounts::replacePassword(const std::string& uid, const std::string& hash, 
         database.run("UPDATE accounts SET password = ? WHERE uid = ?", hash, uid);
         store_.revokeAll(kSession, uid, sparedToken);
         store_.revokeAll(kResetLink, uid);
-        signInsByAddress_.forgive(emailOf(uid));
+        const std::string ofAccount = '\n' + emailOf(uid);
+        signInsByPeerAndAddress_.forgiveWhere([&](const std::string& key) { return key.ends_with(ofAccount); });
     });
 }
 

@@ -45,7 +45,7 @@ private:
     PostOffice& post_;
     std::string publicUrl_;
     Throttle callsByPeer_;
-    Throttle signInsByAddress_;
+    Throttle signInsByPeerAndAddress_;
     Throttle messagesByAddress_;
     Throttle guessesByVerification_;
 };

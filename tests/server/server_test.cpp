@@ -194,6 +194,17 @@ TEST_F(ServerTest, GuessingAPasswordIsCutOffForAWhile) {
     EXPECT_EQ(signIn(HttpClient::kPassword).status, 200);
 }
 
+TEST_F(ServerTest, GuessesFromElsewhereDoNotLockTheOwnerOut) {
+    http.signUp("ada");
+    const HttpClient guesser{server.url(), "127.0.0.2"};
+    const auto signInFrom = [](const HttpClient& client, const char* password) {
+        return client.call(wire::kSignIn, {{"email", "ada@example.org"}, {"password", password}}).status;
+    };
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(signInFrom(guesser, "wrong guess"), 401);
+    EXPECT_EQ(signInFrom(guesser, HttpClient::kPassword), 429);
+    EXPECT_EQ(signInFrom(http, HttpClient::kPassword), 200);
+}
+
 TEST_F(ServerTest, APasswordChangeEndsTheOtherSignIns) {
     const std::string here = http.signUp("ada").token;
     const std::string elsewhere = signIn(HttpClient::kPassword).json()["token"];

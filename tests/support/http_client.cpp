@@ -21,6 +21,7 @@ Reply HttpClient::send(const char* method, std::string_view path, const std::str
         return count;
     };
     curl_easy_setopt(handle, CURLOPT_URL, (base + std::string(path)).c_str());
+    if (!from.empty()) curl_easy_setopt(handle, CURLOPT_INTERFACE, from.c_str());
     curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(handle, CURLOPT_PROXY, "");

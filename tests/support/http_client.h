@@ -25,6 +25,8 @@ struct HttpClient {
     static constexpr const char* kPassword = "correct horse";
 
     std::string base;
+    /// The address that requests come from, as another machine's would: "127.0.0.2". Empty for the system's choice.
+    std::string from;
 
     /// The body goes as a form does; the server reads it as JSON wherever it expects that.
     Reply send(const char* method, std::string_view path, const std::string& body = {},
