@@ -131,6 +131,14 @@ bool Players::redeemRoomToken(const std::string& playerId, std::string_view toke
     return store_.redeem(kRoomToken, token) == playerId;
 }
 
+std::string Players::displayNameOf(const std::string& playerId) {
+    return store_.lookUp("SELECT name FROM players WHERE id = ? AND name NOT NULL", playerId).value_or("");
+}
+
+bool Players::hasFriend(const std::string& player, const std::string& other) {
+    return store_.lookUp("SELECT 1 FROM friends WHERE player = ? AND friend = ?", player, other).has_value();
+}
+
 json Players::runFunction(const Request& request, const json& body) {
     const std::string player = caller(request);
     const std::string name = textOf(body, "name", kLongestId);

@@ -13,6 +13,10 @@ public:
 
     /// Whether the token was issued to that player within the last minute; it works once. Any thread may ask.
     bool redeemRoomToken(const std::string& playerId, std::string_view token);
+    /// Empty for a player without one. Any thread may ask.
+    std::string displayNameOf(const std::string& playerId);
+    /// Whether `player` has added `other` as a friend. Any thread may ask.
+    bool hasFriend(const std::string& player, const std::string& other);
 
 private:
     json login(const Request& request, const json& body);

@@ -31,8 +31,10 @@ Server::Server(const ServerOptions& options)
       store_(databaseIn(options.dataFolder), clock_), post_(options.dataFolder / "outbox", options.smtp),
       players_(store_, router_),
       accounts_(store_, post_, router_, options.publicUrl.empty() ? url_ : options.publicUrl),
-      records_(store_, accounts_, router_),
-      rooms_(roomAddressOf(options), port(), std::bind_front(&Players::redeemRoomToken, &players_)) {
+      records_(store_, accounts_, router_), rooms_(roomAddressOf(options), port(),
+                                                   {.redeem = std::bind_front(&Players::redeemRoomToken, &players_),
+                                                    .nameOf = std::bind_front(&Players::displayNameOf, &players_),
+                                                    .hasFriend = std::bind_front(&Players::hasFriend, &players_)}) {
     if (options.clockStart) clock_.set(*options.clockStart);
     if (options.publicUrl.empty() && (options.address == "0.0.0.0" || options.address == "::")) {
         spdlog::warn("Mailed links will start with {}, which no other machine can open: give --public-url", url_);

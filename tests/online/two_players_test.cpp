@@ -291,9 +291,12 @@ TEST_F(TwoPlayers, AFriendIsJoinedInTheirRoomWhateverTheTable) {
     openTables();
     for (Player* player : {&*ann, &*bob}) player->ask("tap friendClick");
     run(1);
-    bob->ask("tap FriendInputField");
-    bob->ask("text " + ann->textOf("PlayerId"));
-    bob->ask("key Return");
+    // Each adds the other: only those whom a player has added learn which room they are in.
+    for (auto [player, other] : {std::pair{&*bob, &*ann}, {&*ann, &*bob}}) {
+        player->ask("tap FriendInputField");
+        player->ask("text " + other->textOf("PlayerId"));
+        player->ask("key Return");
+    }
     until([&] { return bob->textOf("NameTxt") == "Annabelle-Lee"; }, "Ann's plate");
     EXPECT_EQ(bob->textOf("FriendCount"), "1 ONLINE");
     EXPECT_FALSE(bob->canTap("JoinFriend"));

@@ -48,10 +48,18 @@ struct Client : RoomClient {
 struct Rooms : testing::Test {
     /// A token is its player's id and "!".
     std::set<std::string> usedTokens;
-    std::optional<server::RoomServer> server{std::in_place, "127.0.0.1", 0,
-                                             [this](const std::string& id, const std::string& token) {
-                                                 return token == id + "!" && usedTokens.insert(token).second;
-                                             }};
+    /// Who has added whom.
+    std::set<std::pair<std::string, std::string>> friends;
+    std::optional<server::RoomServer> server{
+        std::in_place, "127.0.0.1", 0,
+        server::RoomHub::Directory{
+            .redeem = [this](const std::string& id,
+                             const std::string& token) { return token == id + "!" && usedTokens.insert(token).second; },
+            .nameOf = [](const std::string& id) { return "name-" + id; },
+            .hasFriend =
+                [this](const std::string& player, const std::string& other) {
+                    return friends.contains({player, other});
+                }}};
     std::list<Client> clients;
 
     Client& dial(const std::string& id, const std::string& token) {
@@ -95,7 +103,7 @@ TEST_F(Rooms, PlayersPairAtTheirOwnTableAndAThirdGetsNoSeat) {
     Client& bob = host("bob", 2);
     Client& cat = guest("cat", 2);
     EXPECT_EQ(cat.currentRoom()->name, "bob-room");
-    EXPECT_EQ(cat.currentRoom()->players.at(1).nickName, "nick-bob");
+    EXPECT_EQ(cat.currentRoom()->players.at(1).nickName, "name-bob");
     EXPECT_TRUE(bob.isMasterClient());
     EXPECT_FALSE(cat.isMasterClient());
 
@@ -107,6 +115,7 @@ TEST_F(Rooms, PlayersPairAtTheirOwnTableAndAThirdGetsNoSeat) {
     dan.createRoom("bob-room", 2, {});
     EXPECT_EQ(dan.answer(), kRoomNameTaken);
 
+    friends.insert({"cat", "dan"});
     dan.findFriends({"nobody", "cat", "dan"});
     dan.answer();
     ASSERT_EQ(dan.friendList.size(), 3u);
@@ -238,10 +247,10 @@ TEST_F(Rooms, AClientAskedToFloodIsSlowedNotDropped) {
 
 TEST(RoomHubAlone, AFlooderIsDropped) {
     std::vector<int> dropped;
-    server::RoomHub hub([](const auto&...) { return true; },
+    server::RoomHub hub({.redeem = [](const auto&...) { return true; }},
                         {[](int, const Packet&) {}, [&](int connection) { dropped.push_back(connection); }});
     auto now = server::RoomHub::Clock::now();
-    hub.connected(1, now);
+    ASSERT_TRUE(hub.connected(1, "10.0.0.1", now));
     hub.received(1, encode({.code = std::uint8_t(Operation::Authenticate), .text = "id"}), now);
     const std::string ping = encode({.code = std::uint8_t(Operation::Ping)});
     // At the most that the service allows, for long, nobody is dropped; a burst beyond it is.
@@ -254,7 +263,7 @@ TEST(RoomHubAlone, AFlooderIsDropped) {
 TEST(RoomHubAlone, NobodyReachesARoomTheyAreNotIn) {
     std::map<int, std::vector<Packet>> heard;
     server::RoomHub hub(
-        [](const auto&...) { return true; },
+        {.redeem = [](const auto&...) { return true; }},
         {[&](int connection, const Packet& packet) { heard[connection].push_back(packet); }, [](int) {}});
     const auto now = server::RoomHub::Clock::now();
     const auto say = [&](int connection, Operation operation, std::vector<Table> tables = {}, std::string text = {},
@@ -263,7 +272,7 @@ TEST(RoomHubAlone, NobodyReachesARoomTheyAreNotIn) {
     };
     enum { kAnn = 1, kBob, kEve };
     for (const int connection : {kAnn, kBob, kEve}) {
-        hub.connected(connection, now);
+        ASSERT_TRUE(hub.connected(connection, "10.0.0." + std::to_string(connection), now));
         say(connection, Operation::Authenticate, {{{"token", std::string("t")}}},
             "player" + std::to_string(connection));
     }
@@ -289,12 +298,89 @@ TEST(RoomHubAlone, NobodyReachesARoomTheyAreNotIn) {
     EXPECT_TRUE(valueOf<bool>(entry.table(0), "open"));
 }
 
+/// A hub whose players are "ann", "bob" and "eve" with their names, where only bob is ann's friend.
+struct HubOfThree {
+    std::map<int, std::vector<Packet>> heard;
+    std::set<int> dropped, cut;
+    server::RoomHub hub{
+        {.redeem = [](const auto&...) { return true; },
+         .nameOf = [](const std::string& id) { return id == "eve"   ? "Eve"
+                                                      : id == "ann" ? "Ann"
+                                                                    : "Bob"; },
+         .hasFriend = [](const std::string& player,
+                         const std::string& other) { return player == "ann" && other == "bob"; }},
+        {[this](int connection, const Packet& packet) { heard[connection].push_back(packet); },
+         [this](int connection) { dropped.insert(connection); }, [this](int connection) { cut.insert(connection); }},
+        {.mostPerAddress = 16, .mostStrangers = 40}};
+    server::RoomHub::Clock::time_point now = server::RoomHub::Clock::now();
+
+    void say(int connection, Operation operation, std::vector<Table> tables = {}, std::string text = {},
+             int number = 0) {
+        hub.received(connection, encode({Packet::Kind::Request, std::uint8_t(operation), number, text, tables}), now);
+    }
+    /// Connects from a host of its own and says who it is, with whatever nick it likes.
+    void enter(int connection, const std::string& id, const std::string& nick = "Ann") {
+        ASSERT_TRUE(hub.connected(connection, "10.0.0." + std::to_string(connection), now));
+        say(connection, Operation::Authenticate, {{{"token", std::string("t")}, {"nick", nick}}}, id);
+    }
+    const Packet& last(int connection) { return heard.at(connection).back(); }
+};
+
+TEST(RoomHubAlone, AFloodFromOneHostLeavesRealPlayersServed) {
+    HubOfThree three;
+    auto& [heard, dropped, cut, hub, now] = three;
+    // One host opens connection after connection and never says who it is.
+    int admitted = 0;
+    for (int connection = 1000; connection < 1500; ++connection) admitted += hub.connected(connection, "6.6.6.6", now);
+    EXPECT_EQ(admitted, 16);
+
+    for (int player = 1; player <= 10; ++player) {
+        three.enter(player, "bob");
+        EXPECT_EQ(three.last(player).number, kOk) << player;
+    }
+    now += 1200ms;
+    hub.dropStrangers(now);
+    EXPECT_EQ(cut.size(), 16u) << "strangers are cut within about a second";
+    EXPECT_TRUE(hub.connected(2000, "6.6.6.6", now)) << "and their places are free";
+    three.say(1, Operation::Ping);
+    EXPECT_EQ(three.last(1).code, std::uint8_t(Operation::Ping));
+    EXPECT_TRUE(dropped.empty());
+
+    // Strangers from many hosts take only their share of the slots; saying who one is frees a place.
+    for (int connection = 3000; connection < 3100; ++connection)
+        admitted += hub.connected(connection, "7.0." + std::to_string(connection), now);
+    EXPECT_EQ(admitted, 16 + 39);
+    EXPECT_FALSE(hub.connected(4000, "10.9.9.9", now));
+    three.say(3000, Operation::Authenticate, {{{"token", std::string("t")}}}, "bob");
+    EXPECT_TRUE(hub.connected(4000, "10.9.9.9", now));
+}
+
+TEST(RoomHubAlone, ANickIsTheBackendsNameAndOnlyFriendsLearnTheRoom) {
+    HubOfThree three;
+    enum { kAnn = 1, kBob, kEve };
+    three.enter(kAnn, "ann");
+    three.enter(kBob, "bob");
+    three.enter(kEve, "eve", "Ann");
+    three.say(kAnn, Operation::CreateRoom, {{}}, "den", 4);
+
+    for (const auto& [asker, room] : {std::pair{kBob, "den"}, {kEve, ""}}) {
+        three.say(asker, Operation::FindFriends, {{{"ann", true}}});
+        const Table& found = three.last(asker).table(0);
+        ASSERT_TRUE(found.contains("ann")) << "online either way";
+        EXPECT_EQ(valueOf<std::string>(found, "ann"), room);
+    }
+    three.say(kEve, Operation::JoinRoom, {}, "den");
+    const Packet& joined = three.last(kAnn);
+    EXPECT_EQ(joined.code, kPlayerJoined);
+    EXPECT_EQ(valueOf<std::string>(joined.table(0), "nick"), "Eve");
+}
+
 TEST(RoomWire, DecoderAndHubSurviveMutatedPackets) {
     const Table table{{"token", std::string("t")}, {"n", -7}, {"open", true}};
     Random random(1);
     std::set<int> dropped{0, 1, 2, 3};
     int answered = 0;
-    server::RoomHub hub([](const auto&...) { return true; },
+    server::RoomHub hub({.redeem = [](const auto&...) { return true; }},
                         {[&](int, const Packet& packet) { answered += decodePacket(encode(packet)) == packet; },
                          [&](int connection) { dropped.insert(connection); }});
     auto now = server::RoomHub::Clock::now();
@@ -302,7 +388,7 @@ TEST(RoomWire, DecoderAndHubSurviveMutatedPackets) {
     for (int round = 0; round < 50'000; ++round, now += 10ms) {
         const int connection = random.integer(0, 4);
         if (dropped.erase(connection)) {
-            hub.connected(connection, now);
+            ASSERT_TRUE(hub.connected(connection, "10.0.0.1", now));
             hub.received(connection, encode({.code = std::uint8_t(Operation::Authenticate), .text = "id"}), now);
         }
         const auto code = random.pick(std::array<std::uint8_t, 9>{222, 225, 226, 227, 250, 251, 252, 253, 254});

@@ -30,7 +30,9 @@ struct ServerProcess {
         if (pipe(ready) != 0) throw std::runtime_error("no pipe");
         id = fork();
         if (id == 0) {
-            const server::RoomServer rooms("127.0.0.1", 0, [](const auto&...) { return true; });
+            // All seats come from this one machine, and all connect before the first takes its seat.
+            const server::RoomServer rooms("127.0.0.1", 0, {.redeem = [](const auto&...) { return true; }},
+                                           {.mostPerAddress = kSeats, .mostStrangers = kSeats});
             port = rooms.port();
             if (write(ready[1], &port, sizeof port) > 0) sleep(120);
             _exit(0);

@@ -10,7 +10,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kTimeToAuthenticate = 10s;
+/// A game says who it is in its first packet, so only a stranger takes longer than a round trip.
+constexpr auto kTimeToAuthenticate = 1s;
 /// How long a random join that found nothing stands for the room that its player creates next.
 constexpr auto kSeekLasts = 5s;
 constexpr int kMostPlayersInARoom = 4;
@@ -39,19 +40,33 @@ ReturnCode RoomHub::Room::admits(const Client& client) const {
     return twice ? kAlreadyInRoom : kOk;
 }
 
-void RoomHub::connected(Connection connection, Clock::time_point now) {
+bool RoomHub::connected(Connection connection, const std::string& address, Clock::time_point now) {
     disconnected(connection);
-    clients_[connection] = {connection, now, now, kLargestBurst};
+    int& fromAddress = perAddress_[address];
+    if (fromAddress >= limits_.mostPerAddress || strangers_ >= limits_.mostStrangers) {
+        if (fromAddress == 0) perAddress_.erase(address);
+        return false;
+    }
+    ++fromAddress;
+    ++strangers_;
+    clients_[connection] = {
+        .connection = connection, .address = address, .connectedAt = now, .lastHeard = now, .allowance = kLargestBurst};
+    return true;
 }
 
 void RoomHub::disconnected(Connection connection) {
-    const auto found = clients_.find(connection);
-    if (found == clients_.end()) return;
+    if (const auto found = clients_.find(connection); found != clients_.end()) forget(found);
+}
+
+void RoomHub::forget(std::unordered_map<Connection, Client>::iterator found) {
     Client& client = found->second;
     leave(client);
+    if (client.userId.empty()) --strangers_;
     const auto [first, last] = online_.equal_range(client.userId);
     const auto entry = std::find_if(first, last, [&](const auto& online) { return online.second == &client; });
     if (entry != last) online_.erase(entry);
+    if (const auto counted = perAddress_.find(client.address); counted != perAddress_.end() && --counted->second <= 0)
+        perAddress_.erase(counted);
     clients_.erase(found);
 }
 
@@ -65,7 +80,10 @@ void RoomHub::dropStrangers(Clock::time_point now) {
     for (const auto& [connection, client] : clients_) {
         if (client.userId.empty() && now - client.connectedAt > kTimeToAuthenticate) strangers.push_back(connection);
     }
-    for (const Connection connection : strangers) drop(connection);
+    for (const Connection connection : strangers) {
+        disconnected(connection);
+        (transport_.cut ? transport_.cut : transport_.drop)(connection);
+    }
 }
 
 void RoomHub::received(Connection connection, std::string_view bytes, Clock::time_point now) {
@@ -109,11 +127,14 @@ bool RoomHub::serve(Client& client, const Packet& request) {
 
 void RoomHub::authenticate(Client& client, const Packet& request) {
     const Table& details = request.table(0);
-    if (!redeem_(request.text, valueOf<std::string>(details, "token"))) {
+    if (request.text.empty() || !directory_.redeem ||
+        !directory_.redeem(request.text, valueOf<std::string>(details, "token"))) {
         return answer(client, Operation::Authenticate, kAuthenticationFailed, "The token is not valid");
     }
     client.userId = request.text;
-    client.nick = valueOf<std::string>(details, "nick");
+    --strangers_;
+    // Whatever nick the game sends, others see the name that the backend gave this player.
+    client.nick = directory_.nameOf ? directory_.nameOf(client.userId) : std::string();
     client.realm = valueOf<std::string>(details, "appVersion") + '\n' + valueOf<std::string>(details, "region");
     online_.emplace(client.userId, &client);
     answer(client, Operation::Authenticate, kOk);
@@ -195,7 +216,9 @@ void RoomHub::findFriends(Client& client, const Packet& request) {
     for (const auto& entry : request.table(0)) {
         const auto online = online_.find(entry.first);
         if (online == online_.end() || online->second->realm != client.realm) continue;
-        const std::string room = online->second->room ? online->second->room->name : "";
+        // Where a player is, which lets others join them, is told only to those they have added as friends.
+        const bool told = directory_.hasFriend && directory_.hasFriend(entry.first, client.userId);
+        const std::string room = told && online->second->room ? online->second->room->name : "";
         bytes += entry.first.size() + room.size();
         if (bytes < kLargestPacket / 2) found[entry.first] = room;
     }

@@ -10,6 +10,13 @@
 
 namespace ib::server {
 
+/// So that a flood from one host, or from many that never say who they are, leaves room for real players.
+struct RoomLimits {
+    int mostPerAddress = 16;
+    /// Connections that have not said who they are: the other slots are kept for players who have.
+    int mostStrangers = 1024;
+};
+
 class RoomHub {
 public:
     using Connection = int;
@@ -17,18 +24,33 @@ public:
     /// Whether that room token is that player's. It works once.
     using RedeemToken = std::function<bool(const std::string& playerId, const std::string& token)>;
 
-    struct Transport {
-        std::function<void(Connection, const wire::Packet&)> send;
-        /// The hub has already forgotten the connection.
-        std::function<void(Connection)> drop;
+    /// What the backend knows of players. Any may be left empty: then nobody has a name or a friend.
+    struct Directory {
+        RedeemToken redeem;
+        /// A player's display name, which is their nick name in rooms: nobody can take another's.
+        std::function<std::string(const std::string& playerId)> nameOf;
+        /// Whether `player` has added `other` as a friend: only friends learn which room a player is in.
+        std::function<bool(const std::string& player, const std::string& other)> hasFriend;
     };
 
-    RoomHub(RedeemToken redeem, Transport transport) : redeem_(std::move(redeem)), transport_(std::move(transport)) {}
+    struct Transport {
+        std::function<void(Connection, const wire::Packet&)> send;
+        /// After what is on its way to it. The hub has already forgotten the connection.
+        std::function<void(Connection)> drop;
+        /// At once, for one that has been told nothing. Drops it when left empty.
+        std::function<void(Connection)> cut;
+    };
 
-    void connected(Connection connection, Clock::time_point now);
+    using Limits = RoomLimits;
+
+    RoomHub(Directory directory, Transport transport, Limits limits = {})
+        : directory_(std::move(directory)), transport_(std::move(transport)), limits_(limits) {}
+
+    /// False, and the connection is forgotten, when its address or the strangers have too many.
+    [[nodiscard]] bool connected(Connection connection, const std::string& address, Clock::time_point now);
     void received(Connection connection, std::string_view bytes, Clock::time_point now);
     void disconnected(Connection connection);
-    /// Drops those who connected and never said who they are.
+    /// Cuts those who connected and have not said who they are within a second.
     void dropStrangers(Clock::time_point now);
 
 private:
@@ -42,6 +64,7 @@ private:
 
     struct Client {
         Connection connection = 0;
+        std::string address;
         Clock::time_point connectedAt, lastHeard;
         /// How many more requests it may send at once; refills with time.
         double allowance = 0;
@@ -89,9 +112,13 @@ private:
                 std::vector<wire::Table> tables = {});
     void tellRoom(const Client& from, int event, std::vector<wire::Table> tables, bool senderToo = false);
     void drop(Connection connection);
+    void forget(std::unordered_map<Connection, Client>::iterator client);
 
-    RedeemToken redeem_;
+    Directory directory_;
     Transport transport_;
+    Limits limits_;
+    std::unordered_map<std::string, int> perAddress_;
+    int strangers_ = 0;
     std::unordered_map<Connection, Client> clients_;
     std::unordered_multimap<std::string, const Client*> online_;
     std::map<std::pair<std::string, std::string>, Room> rooms_; ///< By realm and name.

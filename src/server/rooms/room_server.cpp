@@ -18,12 +18,17 @@ constexpr std::size_t kMostUnacknowledgedBytes = 128 << 10;
 constexpr int kSocketBufferBytes = 4 << 20;
 /// Also how soon a lost packet is noticed on a quiet server, and a stop.
 constexpr enet_uint32 kWaitMs = 10;
+/// How often those who have not said who they are are looked for.
+constexpr auto kSweepInterval = 250ms;
 
 } // namespace
 
-RoomServer::RoomServer(const std::string& address, int port, RoomHub::RedeemToken redeem)
+RoomServer::RoomServer(const std::string& address, int port, RoomHub::Directory directory, RoomHub::Limits limits)
     : unacknowledgedBytes_(kMostConnections), host_(nullptr, enet_host_destroy),
-      hub_(std::move(redeem), {std::bind_front(&RoomServer::send, this), std::bind_front(&RoomServer::drop, this)}) {
+      hub_(std::move(directory),
+           {std::bind_front(&RoomServer::send, this), std::bind_front(&RoomServer::drop, this),
+            std::bind_front(&RoomServer::cut, this)},
+           limits) {
     ENetAddress local{.port = enet_uint16(port)};
     if (enet_initialize() == 0 && enet_address_set_host(&local, address.c_str()) == 0) {
         host_.reset(enet_host_create(&local, kMostConnections, 1, 0, 0));
@@ -52,7 +57,7 @@ void RoomServer::run(const std::stop_token& stop) {
         }
         if (const auto now = RoomHub::Clock::now(); now >= nextSweep) {
             hub_.dropStrangers(now);
-            nextSweep = now + 1s;
+            nextSweep = now + kSweepInterval;
         }
     }
     for (std::size_t i = 0; i < host_->peerCount; ++i) enet_peer_disconnect_now(&host_->peers[i], wire::kGoodbye);
@@ -61,8 +66,11 @@ void RoomServer::run(const std::stop_token& stop) {
 void RoomServer::handle(const ENetEvent& event) {
     const auto connection = RoomHub::Connection(event.peer - host_->peers);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        // By host alone: one machine may open any number of ports.
+        if (!hub_.connected(connection, std::to_string(event.peer->address.host), RoomHub::Clock::now())) {
+            return cut(connection);
+        }
         enet_peer_timeout(event.peer, 0, wire::kSilenceTimeoutMs, wire::kSilenceTimeoutMs);
-        hub_.connected(connection, RoomHub::Clock::now());
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
         try {
@@ -91,6 +99,11 @@ void RoomServer::send(RoomHub::Connection connection, const wire::Packet& packet
 // After what is still on its way, so that a refusal is heard.
 void RoomServer::drop(RoomHub::Connection connection) {
     enet_peer_disconnect_later(&host_->peers[connection], wire::kBrokeTheRules);
+}
+
+// Frees the slot at once, without waiting for the other side to acknowledge.
+void RoomServer::cut(RoomHub::Connection connection) {
+    enet_peer_disconnect_now(&host_->peers[connection], wire::kBrokeTheRules);
 }
 
 } // namespace ib::server

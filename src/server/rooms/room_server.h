@@ -13,8 +13,8 @@ namespace ib::server {
 
 class RoomServer {
 public:
-    /// Port 0 picks one. `redeem` is called on the server's thread. Throws when the address cannot be had.
-    RoomServer(const std::string& address, int port, RoomHub::RedeemToken redeem);
+    /// Port 0 picks one. The directory is asked on the server's thread. Throws when the address cannot be had.
+    RoomServer(const std::string& address, int port, RoomHub::Directory directory, RoomHub::Limits limits = {});
 
     int port() const { return port_; }
 
@@ -23,6 +23,7 @@ private:
     void handle(const _ENetEvent& event);
     void send(RoomHub::Connection connection, const wire::Packet& packet);
     void drop(RoomHub::Connection connection);
+    void cut(RoomHub::Connection connection);
 
     /// What each connection has been sent and has not acknowledged. It outlives the host's packets.
     std::vector<std::size_t> unacknowledgedBytes_;
