@@ -6,6 +6,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(IRONBOUT_WERROR "Treat warnings as errors" ON)
+option(IRONBOUT_FUZZ "Build the fuzzers of the readers alone (with clang)" OFF)
 # Option structs are filled with designated initialisers that leave most members out on purpose.
 # GCC 12's -Wrestrict and -Wstringop-overflow misfire inside std::string.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers
