@@ -22,14 +22,6 @@ constexpr std::size_t kStrikePoint = 1;
 constexpr int kSpecialMoveDivisor = 4;
 constexpr float kSecondsDownAfterSpecialMove = 2;
 
-void stopRoundClock() {
-    if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = true;
-}
-
-bool isMatchOver() {
-    return Leveltarget::Obj && Leveltarget::Obj->Isfinishmatch;
-}
-
 } // namespace
 
 Hitcontroller::Hitcontroller() {
@@ -45,15 +37,15 @@ Hitcontroller::Hitcontroller() {
     onMessage("Walksound", &Hitcontroller::Walksound);
 }
 
-RobotController& Hitcontroller::ownRobot() const {
-    if (Isplayer) return *_playermovement;
-    return *_AIplayercontroller;
+RobotController* Hitcontroller::robot() const {
+    if (Isplayer) return _playermovement.get();
+    return _AIplayercontroller.get();
 }
 
 void Hitcontroller::Hitcontrollerstart() {
-    if (Leveltarget::Obj) {
-        _playermovement = Leveltarget::Obj->_playermovement;
-        _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
+    if (const Leveltarget* match = Leveltarget::Obj) {
+        _playermovement = match->_playermovement;
+        _AIplayercontroller = match->_AIplayercontroller;
     }
     Blockhitobj = object().find("Blockhit1");
     if (!Blockhitobj) return;
@@ -94,6 +86,16 @@ void Hitcontroller::Checkcollisions(int attack) {
     }
 }
 
+bool Hitcontroller::isMatchOver() const {
+    const RobotController* own = robot();
+    return own && own->_leveltarget && own->_leveltarget->Isfinishmatch;
+}
+
+void Hitcontroller::stopRoundClock() const {
+    const RobotController* own = robot();
+    if (own && own->_UIcontrolref) own->_UIcontrolref->Stoptimer = true;
+}
+
 bool Hitcontroller::reaches(const RobotController& victim) const {
     const Object* strike = Allobjs[kStrikePoint];
     const auto* victimEvents = victim.model().get<Hitcontroller>();
@@ -106,21 +108,23 @@ bool Hitcontroller::reaches(const RobotController& victim) const {
 }
 
 void Hitcontroller::Checkhit(int attack) {
-    if (!reaches(*_AIplayercontroller)) return;
-    IsAIplayerwounded = true;
-    AIhitcontroller& victim = *_AIplayercontroller->_AIhitcontroller;
-    if (_AIplayercontroller->AI_Isshieldenable) return victim.Shieldreactionanim();
-    victim.Checkhealth(_playermovement->Damagevalues[0], true, attack);
-    victim.Checkanim(attack);
+    strike(attack);
 }
 
 void Hitcontroller::CheckAIhit(int attack) {
-    if (!reaches(*_playermovement)) return;
-    Isplayerwounded = true;
-    Playerhitcontroller& victim = *_playermovement->_playerhitcontroller;
-    if (_playermovement->Isshieldenable) return victim.Shieldreactionanim();
-    victim.Checkhealth(_AIplayercontroller->Damagevalues[0], true, attack);
-    victim.Checkanim(attack);
+    strike(attack);
+}
+
+void Hitcontroller::strike(int attack) {
+    const RobotController& striker = ownRobot();
+    RobotController& victim = striker.opponent();
+    if (!reaches(victim)) return;
+    // Until either robot starts its next attack, the one hit lands nothing.
+    (Isplayer ? IsAIplayerwounded : Isplayerwounded) = true;
+    HitModel& hit = victim.hitModel();
+    if (victim.isShielded()) return hit.Shieldreactionanim();
+    hit.Checkhealth(striker.Damagevalues[0], true, attack);
+    hit.Checkanim(attack);
 }
 
 void Hitcontroller::Resetplayerattack() {
@@ -156,11 +160,11 @@ void Hitcontroller::FinishofAIattack() {
 }
 
 void Hitcontroller::Camshakenow() {
-    Isplayer ? _playermovement->Shakecam() : _AIplayercontroller->Shakecam();
+    ownRobot().Shakecam();
 }
 
 void Hitcontroller::Showshooteffect(int set) {
-    Isplayer ? _playermovement->EnableSpecialparticles(set) : _AIplayercontroller->AI_EnableSpecialparticles(set);
+    ownRobot().showSpecialParticles(set);
 }
 
 void Hitcontroller::Walksound() {
@@ -184,30 +188,15 @@ void Hitcontroller::Endofspecialmove() {
     Object& rig = _playermovement->_camfollow->rig();
     tween::stop(rig);
     tween::rotateTo(rig, {0, 0, 0}, {.time = 1.5f, .delay = 0.8f});
-    Isplayer ? endPlayerSpecialMove() : endOpponentSpecialMove();
-}
 
-void Hitcontroller::endPlayerSpecialMove() {
-    AIhitcontroller& victim = *_AIplayercontroller->_AIhitcontroller;
-    victim.Checkhealth(_playermovement->Playerhealthvalue / kSpecialMoveDivisor, false, 0);
-    _AIplayercontroller->Currentstate = Enemystatus::None;
-    victim.startTimer("Getup", kSecondsDownAfterSpecialMove, &AIhitcontroller::Getup);
+    RobotController& striker = ownRobot();
+    HitModel& victim = striker.opponent().hitModel();
+    victim.Checkhealth(striker.fullHealth() / kSpecialMoveDivisor, false, 0);
+    victim.startTimer("Getup", kSecondsDownAfterSpecialMove, &HitModel::Getup);
     // The title says it, across the screen.
     victim.showHitText("");
-    if (UIcontrol::Obj) UIcontrol::Obj->Showfatalmove(0);
-    if (Leveltarget::Obj && !Leveltarget::Obj->Isfinishmatch) _playermovement->Resetpos();
-}
-
-void Hitcontroller::endOpponentSpecialMove() {
-    Playerhitcontroller& victim = *_playermovement->_playerhitcontroller;
-    victim.Checkhealth(_AIplayercontroller->AIplayerhealthvalue / kSpecialMoveDivisor, false, 0);
-    victim.startTimer("Getup", kSecondsDownAfterSpecialMove, &Playerhitcontroller::Getup);
-    victim.showHitText("");
-    if (UIcontrol::Obj) UIcontrol::Obj->Showfatalmove(1);
-    _AIplayercontroller->Currentstate = Enemystatus::Idle;
-    if (!Leveltarget::Obj || Leveltarget::Obj->Isfinishmatch) return;
-    if (UIcontrol::Obj) UIcontrol::Obj->startTimer("Enablecontrols", 1, &UIcontrol::Enablecontrols);
-    _AIplayercontroller->Resetpos();
+    if (striker._UIcontrolref) striker._UIcontrolref->Showfatalmove(striker.hudSide());
+    striker.afterSpecialMove();
 }
 
 void Hitcontroller::Resetspecialmove() {

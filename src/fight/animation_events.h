@@ -26,6 +26,9 @@ public:
 
     void Hitcontrollerstart();
     void Disableblockhit();
+    /// The robot whose model this is; null until a match binds it.
+    RobotController* robot() const;
+    RobotController& ownRobot() const { return *robot(); }
     void Playerspecialmove();
     void AIplayerspecialmove();
 
@@ -44,10 +47,11 @@ private:
 
     void Checkhit(int attack);
     void CheckAIhit(int attack);
+    /// The blow `attack` of this model's robot, at its moment of impact, on the other robot.
+    void strike(int attack);
     bool reaches(const RobotController& victim) const;
-    void endPlayerSpecialMove();
-    void endOpponentSpecialMove();
-    RobotController& ownRobot() const;
+    bool isMatchOver() const;
+    void stopRoundClock() const;
 
     Ref<Playermovement> _playermovement;
     Ref<AIplayercontroller> _AIplayercontroller;

@@ -29,9 +29,10 @@ void Camfollow::firstFrame() {
 }
 
 void Camfollow::Camfollowstart() {
-    if (!Leveltarget::Obj) return;
-    _Playermovement = Leveltarget::Obj->_playermovement;
-    _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
+    _leveltarget = Leveltarget::Obj;
+    if (!_leveltarget) return;
+    _Playermovement = _leveltarget->_playermovement;
+    _AIplayercontroller = _leveltarget->_AIplayercontroller;
 }
 
 void Camfollow::travel(const Object& holder, float seconds) {
@@ -44,7 +45,7 @@ void Camfollow::travel(const Object& holder, float seconds) {
 }
 
 void Camfollow::lateUpdate() {
-    if (!_Playermovement || Leveltarget::Obj->Iscamstable) return;
+    if (!_Playermovement || _leveltarget->Iscamstable) return;
     if (const Object* target = lookTarget()) return object().lookAt(target->position());
     follow();
 }

@@ -17,10 +17,18 @@
 
 namespace ib {
 
-void HitModel::startRound(Display display) {
-    _playermovement = Leveltarget::Obj->_playermovement;
-    _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
+void HitModel::bindTo(const RobotController& own) {
+    _playermovement = own._leveltarget->_playermovement;
+    _AIplayercontroller = own._leveltarget->_AIplayercontroller;
+    _UIcontrolref = own._UIcontrolref;
     _Thisanimator = object().get<Animator>();
+}
+
+Leveltarget& HitModel::match() const {
+    return *_playermovement->_leveltarget;
+}
+
+void HitModel::startRound(Display display) {
     Powerupvalue = std::min(_playermovement->Playerhealthvalue, _AIplayercontroller->AIplayerhealthvalue);
     Ishurt = Isready = Isdead = hasLostRound = false;
 
@@ -44,7 +52,7 @@ void HitModel::showHealth() {
         tween::value(*bar, bar->localScale.x, 0, {.time = 0.35f, .delay = 0.35f, .ease = Ease::OutQuad},
                      whileAlive(&HitModel::Fillcallback1));
     }
-    if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = false;
+    if (_UIcontrolref) _UIcontrolref->Stoptimer = false;
 }
 
 void HitModel::popHitText() {
@@ -81,8 +89,8 @@ bool HitModel::react(RobotController& robot, int attack, bool blocking) {
 
 void HitModel::endRound() {
     hasLostRound = true;
-    Leveltarget::Obj->Isfinishmatch = true;
-    if (UIcontrol::Obj) UIcontrol::Obj->Stoptimer = true;
+    match().Isfinishmatch = true;
+    if (_UIcontrolref) _UIcontrolref->Stoptimer = true;
     if (FightLink* link = FightLink::online()) link->sendPlayerActions({.fromAction = FightAction::kRoundOver});
 }
 
@@ -104,15 +112,15 @@ void HitModel::fall() {
     resetOwnAnimator();
     _Thisanimator->trigger("Dead");
     startTimer("Disableanimator", 1.5f, &HitModel::Disableanimator);
-    if (UIcontrol::Obj) UIcontrol::Obj->Disablecontrols();
+    if (_UIcontrolref) _UIcontrolref->Disablecontrols();
 }
 
 void HitModel::Disableanimator() {
     _Thisanimator->setEnabled(false);
 }
 
-bool HitModel::isRoundOver() {
-    return Leveltarget::Obj->Isfinishmatch;
+bool HitModel::isRoundOver() const {
+    return match().Isfinishmatch;
 }
 
 } // namespace ib

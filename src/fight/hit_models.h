@@ -8,9 +8,11 @@ namespace ib {
 
 class AIplayercontroller;
 class Animator;
+class Leveltarget;
 class Playermovement;
 class RobotController;
 class Text;
+class UIcontrol;
 
 /// What both hit models have in common. It sits on the robot's model.
 class HitModel : public Component {
@@ -25,6 +27,15 @@ public:
     bool Isdead = false;
     /// Knocked out, or beaten on time.
     bool hasLostRound = false;
+
+    /// At each round start, by its robot's Startnow: the two robots, the HUD and the model's animator.
+    void bindTo(const RobotController& own);
+
+    /// `animated` is false for a special move's damage, whose reaction has already played.
+    virtual void Checkhealth(int damage, bool animated, int attack) = 0;
+    virtual void Checkanim(int attack) = 0;
+    virtual void Shieldreactionanim() = 0;
+    virtual void Getup() = 0;
 
     void Checkhealtharstatus(float fraction);
     /// Redraws the strips from `Health`.
@@ -59,7 +70,9 @@ protected:
     void Disableanimator();
     /// Gives the round to the other robot; online, to whichever has won it.
     void concede();
-    static bool isRoundOver();
+    bool isRoundOver() const;
+    /// The match that the robots fight in, as their controllers bound it.
+    Leveltarget& match() const;
     /// 1 to 4 are flinches, 5 the knock-down.
     static int reactionTo(int attack) { return (attack + 4) % 5 + 1; }
 
@@ -69,6 +82,7 @@ protected:
 
     Ref<Playermovement> _playermovement;
     Ref<AIplayercontroller> _AIplayercontroller;
+    Ref<UIcontrol> _UIcontrolref; ///< Null in a fight without a HUD.
     Ref<Animator> _Thisanimator;
 
 private:
@@ -84,11 +98,10 @@ public:
 
     /// A revive passes false, and starts at half health.
     void Playerhitcontrollerstart(bool Sethealth);
-    /// `animated` is false for a special move's damage, whose reaction has already played.
-    void Checkhealth(int damage, bool animated, int attack);
-    void Checkanim(int attack);
-    void Shieldreactionanim();
-    void Getup();
+    void Checkhealth(int damage, bool animated, int attack) override;
+    void Checkanim(int attack) override;
+    void Shieldreactionanim() override;
+    void Getup() override;
     /// The player loses on time.
     void MakePlayerDeadnow();
     /// Online, the striker's device decides the health.
@@ -116,11 +129,10 @@ public:
 
     /// A revive passes false, and the opponent keeps its health.
     void AIplayerhitcontrollerstart(bool Sethealth);
-    /// `animated` is false for a special move's damage, whose reaction has already played.
-    void Checkhealth(int damage, bool animated, int attack);
-    void Checkanim(int attack);
-    void Shieldreactionanim();
-    void Getup();
+    void Checkhealth(int damage, bool animated, int attack) override;
+    void Checkanim(int attack) override;
+    void Shieldreactionanim() override;
+    void Getup() override;
     /// The opponent loses on time.
     void MakeAIPlayerDeadnow();
     void ShowplayerWinanim();

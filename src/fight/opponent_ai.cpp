@@ -31,7 +31,7 @@ bool runsOut(float& timer, float length) {
 } // namespace
 
 void AIplayercontroller::AIbehaviour() {
-    const Leveltarget& match = *Leveltarget::Obj;
+    const Leveltarget& match = *_leveltarget;
     if (Isspecialmove || Isintro || _Startactionnow || match.Isintro || match.Isfinishmatch) return;
     if (match._tutorial && match._tutorial->MakeAIIdle) return;
     Changestates();
@@ -124,7 +124,7 @@ void AIplayercontroller::Checkclosetoplayer() {
 
 void AIplayercontroller::Dashforward() {
     // No routine runs after the round to end this tick, and its footsteps would sound on behind the result.
-    if (Leveltarget::Obj->Isfinishmatch) return cancelTimer("Dashforward");
+    if (_leveltarget->Isfinishmatch) return cancelTimer("Dashforward");
     if (IsAIplayerisattacking) return;
     if (_AIhitcontroller->Ishurt || isPlayerDown() || Isspecialmove) {
         AIplayeranim->trigger("Stopwalk");
@@ -141,7 +141,7 @@ void AIplayercontroller::AttackNow() {
     if (!IsAIready) return;
     if (!std::exchange(IsAttacking, true)) startTimer("Attackstyle", 0, &AIplayercontroller::Attackstyle);
 
-    const Tutorial* tutorial = Leveltarget::Obj->_tutorial;
+    const Tutorial* tutorial = _leveltarget->_tutorial;
     if (runsOut(Attacktimer, Attacktime) && (!tutorial || tutorial->count >= kTutorialBlockedStep)) {
         cancelTimer("Attackstyle");
         Currentstate = Enemystatus::Reset;
@@ -174,7 +174,7 @@ void AIplayercontroller::Attackcompleted() {
     if (storeManager::isMultiPlayer) return;
     AIplayeranim->setInt("AI_Attackcount", 0);
     // A robot that has won the round does not go on beating the air.
-    if (!Leveltarget::Obj->Isfinishmatch) Attackstyle();
+    if (!_leveltarget->Isfinishmatch) Attackstyle();
 }
 
 void AIplayercontroller::Block() {

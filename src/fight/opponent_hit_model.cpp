@@ -34,7 +34,7 @@ constexpr std::array Combotexts{"Power Punch!", "Nuke Blast!",   "Aegis Defense!
 
 void AIhitcontroller::AIplayerhitcontrollerstart(bool Sethealth) {
     if (Sethealth) Initialhealth = Health;
-    UIcontrol* hud = UIcontrol::Obj;
+    UIcontrol* hud = _UIcontrolref;
     startRound(hud ? Display{hud->AIplayerheathbarstrips, hud->_AIplayerredbar, hud->_AIhittext} : Display{});
     // The last round may have ended with a robot down, and so with this button scaled away.
     if (hud) hud->Checkfatalbtnstatus();
@@ -42,7 +42,7 @@ void AIhitcontroller::AIplayerhitcontrollerstart(bool Sethealth) {
 
 void AIhitcontroller::Checkhealth(int damage, bool animated, int attack) {
     if (Isready || isRoundOver()) return;
-    const Tutorial* tutorial = Leveltarget::Obj->_tutorial;
+    const Tutorial* tutorial = match()._tutorial;
     if (tutorial && !animated) damage = kTutorialSpecialMoveDamage;
 
     const bool blocking = _AIplayercontroller->Isblocking;
@@ -60,7 +60,7 @@ void AIhitcontroller::Checkhealth(int damage, bool animated, int attack) {
 
 void AIhitcontroller::Showdamagevaues(bool animated, int damage, int attack) {
     popHitText();
-    if (!animated || Leveltarget::Obj->Istutorial) return;
+    if (!animated || match().Istutorial) return;
     Checkplayerfatalcount(damage);
     if (!_AIplayercontroller->Isblocking) Addplayerpowervalues(attack);
 }
@@ -68,7 +68,7 @@ void AIhitcontroller::Showdamagevaues(bool animated, int damage, int attack) {
 void AIhitcontroller::Checkplayerfatalcount(int amount) {
     Playermovement& player = *_playermovement;
     player.Fatalmovecount += float(amount);
-    UIcontrol* hud = UIcontrol::Obj;
+    UIcontrol* hud = _UIcontrolref;
     if (!hud) return;
     hud->Checkplayerfillcount(float(amount));
     if (player.Fatalmovecount < player.Fatalmovetargetvalue || _AIplayercontroller->IsAIGotFatalPower) return;
@@ -82,7 +82,7 @@ void AIhitcontroller::Addplayerpowervalues(int attack) {
     const bool kick = isKick(attack);
     const float fill = kick ? (player.Enableshieldcount += gain) / player.Shieldenabletarget
                             : (player.Enablepowepunchcount += gain) / player.Powepunchenabltarget;
-    if (UIcontrol* hud = UIcontrol::Obj) {
+    if (UIcontrol* hud = _UIcontrolref) {
         kick ? hud->AssignplayersShieldvalue(kPlayerSide, fill) : hud->AssignplayersPowerpunchvalue(kPlayerSide, fill);
         if (fill >= 1) (kick ? hud->Shieldbtn : hud->Powerpunchbtn)->show();
     }
@@ -94,7 +94,7 @@ void AIhitcontroller::Checkanim(int attack) {
     AIplayercontroller& opponent = *_AIplayercontroller;
     const bool offline = !storeManager::isMultiPlayer;
     if (float(rng().integer(0, 101)) > opponent.Falldownsetvalue && offline) attack = kStagger;
-    if (Leveltarget::Obj->_tutorial) attack = reactionInTutorial(attack);
+    if (match()._tutorial) attack = reactionInTutorial(attack);
     CheckAIplayerAttackStatus();
     if (Isdead) return;
 
@@ -116,7 +116,7 @@ void AIhitcontroller::Checkanim(int attack) {
 
 // The two combo lessons end in a knock-down whatever the roll; nothing else in the tutorial does.
 int AIhitcontroller::reactionInTutorial(int attack) {
-    Tutorial& tutorial = *Leveltarget::Obj->_tutorial;
+    Tutorial& tutorial = *match()._tutorial;
     switch (tutorial.count) {
     case 6: tutorial.startTimer("EnableAfterCombomove", 1, &Tutorial::EnableAfterCombomove); return kPunchCount;
     case 8: tutorial.startTimer("EnableAfterComboKick", 1, &Tutorial::EnableAfterComboKick); return kPunchCount;
@@ -140,11 +140,11 @@ void AIhitcontroller::knockDown() {
     _AIplayercontroller->Currentstate = Enemystatus::Reset;
     _Thisanimator->trigger("Stopwalk");
     showHitText(localised(rng().pick(Combotexts)));
-    if (UIcontrol::Obj) UIcontrol::Obj->Checkfatalbtnstatus();
+    if (_UIcontrolref) _UIcontrolref->Checkfatalbtnstatus();
 }
 
 void AIhitcontroller::advanceTutorial() {
-    Tutorial* tutorial = Leveltarget::Obj->_tutorial;
+    Tutorial* tutorial = match()._tutorial;
     if (!tutorial) return;
     if (tutorial->count == 1) {
         tutorial->Resetbuttons(++tutorial->count);
@@ -166,7 +166,7 @@ void AIhitcontroller::FinishmovebyPlayer() {
 }
 
 void AIhitcontroller::Getup() {
-    UIcontrol* hud = UIcontrol::Obj;
+    UIcontrol* hud = _UIcontrolref;
     _Thisanimator->setEnabled(!Isdead);
     if (Isdead) {
         _playermovement->Playeranim->trigger("Stopwalk");
@@ -181,7 +181,7 @@ void AIhitcontroller::Getup() {
 }
 
 void AIhitcontroller::knockOut(bool animated) {
-    if (UIcontrol::Obj) UIcontrol::Obj->Checkstarnow();
+    if (_UIcontrolref) _UIcontrolref->Checkstarnow();
     Isdead = true;
     endRound();
     _AIplayercontroller->Currentstate = Enemystatus::Dead;

@@ -64,7 +64,7 @@ void AIplayercontroller::takeRecord(const FightAction& action) {
     }
 
     const bool inSpecialMove = _playermovement->Isspecialmove && Isspecialmove;
-    if (inSpecialMove && Currentstate != Enemystatus::Dead && !Leveltarget::Obj->Isfinishmatch) return;
+    if (inSpecialMove && Currentstate != Enemystatus::Dead && !_leveltarget->Isfinishmatch) return;
     const std::string& walk = action.actions[FightAction::Walk];
     if (walk == FightAction::kForward || walk == FightAction::kBack) AIplayeranim->setBool("Walk", false);
     Getinputvalues = action.actions;

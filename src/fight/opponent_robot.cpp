@@ -31,6 +31,21 @@ Animator& AIplayercontroller::animator() const {
     return *AIplayeranim;
 }
 
+RobotController& AIplayercontroller::opponent() const {
+    return *_playermovement;
+}
+
+HitModel& AIplayercontroller::hitModel() const {
+    return *_AIhitcontroller;
+}
+
+void AIplayercontroller::afterSpecialMove() {
+    Currentstate = Enemystatus::Idle;
+    if (!_leveltarget || _leveltarget->Isfinishmatch) return;
+    if (_UIcontrolref) _UIcontrolref->startTimer("Enablecontrols", 1, &UIcontrol::Enablecontrols);
+    Resetpos();
+}
+
 void AIplayercontroller::Startnow(bool Assignhealth) {
     cancelRobotTimers();
     distanceoffset = closeInOffset(Selectname);
@@ -40,9 +55,10 @@ void AIplayercontroller::Startnow(bool Assignhealth) {
     Reversewalktimervalue = 0;
 
     // The health and meters are measured against the player, whom only the match knows.
-    if (Leveltarget::Obj) {
-        _playermovement = Leveltarget::Obj->_playermovement;
+    if (bindMatch()) {
+        _playermovement = _leveltarget->_playermovement;
         _AIhitcontroller = model().get<AIhitcontroller>();
+        _AIhitcontroller->bindTo(*this);
         if (Assignhealth) _AIhitcontroller->Health = float(AIplayerhealthvalue);
         const int Settargetvalue = std::min(AIplayerhealthvalue, _playermovement->Playerhealthvalue);
         AI_Enablepowepunchcount = AI_Enableshieldcount = 0;
@@ -67,7 +83,7 @@ void AIplayercontroller::Startnow(bool Assignhealth) {
     DisablePowerpunch();
     Getindexvalue();
 
-    if (Leveltarget::Obj && Leveltarget::Obj->Istutorial) return;
+    if (_leveltarget && _leveltarget->Istutorial) return;
     Blocktime = 0.75f;
     Resettime = 0.25f;
     Blockratio = 95;
@@ -116,12 +132,12 @@ void AIplayercontroller::Resetpos() {
 void AIplayercontroller::Getintrocampos() {
     startIntro();
     startTimer("Enablenow", kIntroSeconds, &AIplayercontroller::Enablenow);
-    if (Leveltarget::Obj->_soundmanager) Leveltarget::Obj->_soundmanager->Playbgsound();
+    if (_leveltarget->_soundmanager) _leveltarget->_soundmanager->Playbgsound();
 }
 
 void AIplayercontroller::Enablenow() {
     Isintro = false;
-    Leveltarget::Obj->Iscamstable = true;
+    _leveltarget->Iscamstable = true;
 
     // The path ends in this very frame, and its last step would carry the rig off again.
     tween::stop(_camfollow->rig());
@@ -131,7 +147,7 @@ void AIplayercontroller::Enablenow() {
     tween::moveTo(_camfollow->object(), {0, 0.74f, -4.77f}, settle);
     startTimer("Disablecamstable", 3, &AIplayercontroller::Disablecamstable);
 
-    if (UIcontrol* hud = UIcontrol::Obj) {
+    if (UIcontrol* hud = _UIcontrolref) {
         hud->Enableblackscreen();
         hud->startTimer("Showstartanim", 1.5f, &UIcontrol::Showstartanim);
     }

@@ -68,6 +68,12 @@ public:
     float Falldownsetvalue = 0;
 
     Animator& animator() const override;
+    RobotController& opponent() const override;
+    HitModel& hitModel() const override;
+    bool isShielded() const override { return AI_Isshieldenable; }
+    void afterSpecialMove() override;
+    int fullHealth() const override { return AIplayerhealthvalue; }
+    int hudSide() const override { return 1; }
 
     // Rounds
     /// A revive keeps the opponent's health.
@@ -84,7 +90,7 @@ public:
     void Getintrocampos();
     void Enablenow();
     void Getfinishcampos();
-    void Shakecam() { shakeCamera(0.5f); }
+    void Shakecam() override { shakeCamera(0.5f); }
 
     // The local AI
     void Idlestate();
@@ -101,8 +107,9 @@ public:
 
     // Effects
     void Disabletrailseffects() { hideTrails(); }
-    void Enablehitparticle() { showHitEffect(AI_Hitparticle); }
+    void Enablehitparticle() override { showHitEffect(AI_Hitparticle); }
     void AI_EnableSpecialparticles(int num) { showSpecialEffects(AI_Specialparticles, num); }
+    void showSpecialParticles(int set) override { AI_EnableSpecialparticles(set); }
 
     // The replay of an online opponent
     /// Queues a record from the other device; the step replays one a frame, in order.

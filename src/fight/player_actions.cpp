@@ -37,7 +37,7 @@ void Playermovement::attack(const AttackKind& kind, int number) {
     // players who keep pressing would hold each other so for ever.
     if (Isplayerattacking || _playerhitcontroller->Ishurt) return;
     Stopwalknow();
-    Tutorial* tutorial = Leveltarget::Obj->_tutorial;
+    Tutorial* tutorial = _leveltarget->_tutorial;
     if (tutorial && tutorial->count == kind.tutorialStep) {
         Playeranim->setInt(kind.parameter, kind.tutorialNumber);
         tutorial->DisableImages(kind.tutorialHint);
@@ -99,9 +99,9 @@ void Playermovement::Specialmove() {
     Resetallanims();
     Playeranim->trigger("Specialmove");
     Fatalmovecount = 0;
-    if (UIcontrol::Obj) {
-        UIcontrol::Obj->Disablecontrols();
-        UIcontrol::Obj->Resetfillbars(0);
+    if (_UIcontrolref) {
+        _UIcontrolref->Disablecontrols();
+        _UIcontrolref->Resetfillbars(0);
     }
     Makeplayersclose(-2.5f);
     Getspecialmovecampos(*Camposcontainer);
@@ -122,9 +122,9 @@ void Playermovement::Specialmovereactionplayer() {
     Resetallanims();
     Playeranim->setInt("SpecialmoveIndex", _AIplayercontroller->AIplayerindexvalue);
     Playeranim->trigger("Specialmovereaction");
-    if (UIcontrol::Obj) {
-        UIcontrol::Obj->Disablecontrols();
-        UIcontrol::Obj->Resetfillbars(1);
+    if (_UIcontrolref) {
+        _UIcontrolref->Disablecontrols();
+        _UIcontrolref->Resetfillbars(1);
     }
     Makeplayersclose(1);
     Isspecialmove = true;

@@ -23,7 +23,7 @@ constexpr int kOpponentSide = 1;
 void Playerhitcontroller::Playerhitcontrollerstart(bool Sethealth) {
     Initialhealth = Health;
     if (!Sethealth) Health *= 0.5f;
-    const UIcontrol* hud = UIcontrol::Obj;
+    const UIcontrol* hud = _UIcontrolref;
     startRound(hud ? Display{hud->Playerhealthbarstrips, hud->_playerredbar, hud->_playerhittext} : Display{});
 }
 
@@ -34,7 +34,7 @@ void Playerhitcontroller::Checkhealth(int damage, bool animated, int attack) {
         Health -= float(blocking ? damage / 2 : damage);
         Showdamagevaues(animated, damage, attack);
     }
-    if (Leveltarget::Obj->_tutorial && Health <= 0) Health = kTutorialHealthFloor;
+    if (match()._tutorial && Health <= 0) Health = kTutorialHealthFloor;
     showHealth();
     if (Health <= 0) knockOut(animated);
 }
@@ -50,25 +50,25 @@ void Playerhitcontroller::checkHealthDelay() {
     if (!isRoundOver()) return Checkhealth(0, standing, 0);
     showHealth();
     // Both struck their last blow at once.
-    if (Health <= 0 && standing && !Leveltarget::Obj->isRoundCounted() && !std::exchange(Isdead, true)) fall();
+    if (Health <= 0 && standing && !match().isRoundCounted() && !std::exchange(Isdead, true)) fall();
 }
 
 void Playerhitcontroller::Showdamagevaues(bool animated, int damage, int attack) {
     popHitText();
-    if (!animated || Leveltarget::Obj->Istutorial) return;
+    if (!animated || match().Istutorial) return;
     CheckAIplayerfatalcount(damage);
     AIplayerpowervalues(attack);
 }
 
 void Playerhitcontroller::CheckAIplayerfatalcount(int amount) {
     _AIplayercontroller->Fatalmovecount += amount;
-    if (UIcontrol::Obj) UIcontrol::Obj->CheckAIplayerfillcount(float(amount));
+    if (_UIcontrolref) _UIcontrolref->CheckAIplayerfillcount(float(amount));
 }
 
 // Only offline: an online opponent's meters live on its own device.
 void Playerhitcontroller::AIplayerpowervalues(int attack) {
     AIplayercontroller& opponent = *_AIplayercontroller;
-    UIcontrol* hud = UIcontrol::Obj;
+    UIcontrol* hud = _UIcontrolref;
     const int gain = rollMeterGain();
     if (isKick(attack)) {
         const float fill = (opponent.AI_Enableshieldcount += float(gain)) / opponent.AI_Shieldenabletarget;
@@ -90,7 +90,7 @@ void Playerhitcontroller::AIplayerpowervalues(int attack) {
 
 void Playerhitcontroller::Checkanim(int attack) {
     if (Isready || Isdead) return;
-    if (isFinisher(attack) && Leveltarget::Obj->_tutorial) attack = 1;
+    if (isFinisher(attack) && match()._tutorial) attack = 1;
 
     std::string& reported = _playermovement->Setinputvalues[FightAction::HitTaken];
     if (react(*_playermovement, attack, _playermovement->Isblocking)) reported = std::to_string(reactionTo(attack));
@@ -100,7 +100,7 @@ void Playerhitcontroller::Checkanim(int attack) {
     showHitText(localised("Combo Move"));
     _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::Moveback;
     Isready = true;
-    if (UIcontrol::Obj) UIcontrol::Obj->Checkfatalbtnstatus();
+    if (_UIcontrolref) _UIcontrolref->Checkfatalbtnstatus();
     startTimer("Getup", 1.25f, &Playerhitcontroller::Getup);
     _playermovement->startTimer("Shakecam", 0.35f, &Playermovement::Shakecam);
 }
@@ -118,12 +118,12 @@ void Playerhitcontroller::FinishmovebyAIPlayer() {
 void Playerhitcontroller::Getup() {
     _Thisanimator->setEnabled(!Isdead);
     if (Isdead) {
-        if (UIcontrol::Obj) UIcontrol::Obj->Disablecontrols();
+        if (_UIcontrolref) _UIcontrolref->Disablecontrols();
         return;
     }
     _Thisanimator->trigger("Getup");
     Ishurt = Isready = false;
-    if (UIcontrol::Obj) UIcontrol::Obj->Checkfatalbtnstatus();
+    if (_UIcontrolref) _UIcontrolref->Checkfatalbtnstatus();
     // Presses of the block button were ignored on the floor; the pose catches up with them.
     _Thisanimator->setBool("Block", _playermovement->Isblocking);
 }

@@ -56,6 +56,19 @@ Animator& Playermovement::animator() const {
     return *Playeranim;
 }
 
+RobotController& Playermovement::opponent() const {
+    return *_AIplayercontroller;
+}
+
+HitModel& Playermovement::hitModel() const {
+    return *_playerhitcontroller;
+}
+
+void Playermovement::afterSpecialMove() {
+    _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::None;
+    if (_leveltarget && !_leveltarget->Isfinishmatch) Resetpos();
+}
+
 void Playermovement::Startnow() {
     cancelRobotTimers();
     Setinputvalues = FightAction::emptySlots();
@@ -64,9 +77,10 @@ void Playermovement::Startnow() {
     Isplayerspecialmove = false;
 
     // Health, meters and kit are measured against the opponent, whom only the match knows.
-    if (Leveltarget::Obj) {
-        _AIplayercontroller = Leveltarget::Obj->_AIplayercontroller;
+    if (bindMatch()) {
+        _AIplayercontroller = _leveltarget->_AIplayercontroller;
         _playerhitcontroller = model().get<Playerhitcontroller>();
+        _playerhitcontroller->bindTo(*this);
         _playerhitcontroller->Health = float(Playerhealthvalue);
         const int Settargetvalue = std::min(Playerhealthvalue, _AIplayercontroller->AIplayerhealthvalue);
         Enablepowepunchcount = Enableshieldcount = Fatalmovecount = 0;
@@ -100,13 +114,13 @@ void Playermovement::update() {
 
 void Playermovement::FixedUpdateMe() {
     Restrictpostions();
-    const Leveltarget& match = *Leveltarget::Obj;
+    const Leveltarget& match = *_leveltarget;
     if (Isfinishmatch || Isintro || match.Isintro || match.Isfinishmatch || _playerhitcontroller->Isready) return;
     Movementfunction();
 }
 
 void Playermovement::Restrictpostions() {
-    if (Isspecialmove || Leveltarget::Obj->Isfinishmatch) return;
+    if (Isspecialmove || _leveltarget->Isfinishmatch) return;
     pos = model().position();
     pos1 = _AIplayercontroller->model().position();
     dist = glm::distance(pos, pos1);
@@ -140,7 +154,7 @@ void Playermovement::followWithCamera() {
 }
 
 void Playermovement::advanceTutorialInReach() {
-    Tutorial* tutorial = Leveltarget::Obj->_tutorial;
+    Tutorial* tutorial = _leveltarget->_tutorial;
     if (!tutorial) return;
     const int step = tutorial->count;
     if (step == 0 || step == 5 || (step == 7 && tutorial->CheckKicknow)) tutorial->Resetbuttons(++tutorial->count);
@@ -149,7 +163,7 @@ void Playermovement::advanceTutorialInReach() {
 
 void Playermovement::Checkdistanceforhelp() {
     log::debug("Dist {}", dist);
-    Tutorial* tutorial = Leveltarget::Obj->_tutorial;
+    Tutorial* tutorial = _leveltarget->_tutorial;
     if (tutorial && dist <= 2 && tutorial->count == 5) tutorial->Resetbuttons(++tutorial->count);
 }
 
@@ -222,7 +236,7 @@ void Playermovement::Getintrocampos() {
 }
 
 void Playermovement::Enablenow() {
-    if (UIcontrol::Obj) UIcontrol::Obj->Enableblackscreen();
+    if (_UIcontrolref) _UIcontrolref->Enableblackscreen();
     _AIplayercontroller->startTimer("Getintrocampos", 0.75f, &AIplayercontroller::Getintrocampos);
     startTimer("Makeintrofalse", 0.5f, &Playermovement::Makeintrofalse);
 }

@@ -62,6 +62,12 @@ public:
     FightAction::Slots Setinputvalues = FightAction::emptySlots();
 
     Animator& animator() const override;
+    RobotController& opponent() const override;
+    HitModel& hitModel() const override;
+    bool isShielded() const override { return Isshieldenable; }
+    void afterSpecialMove() override;
+    int fullHealth() const override { return Playerhealthvalue; }
+    int hudSide() const override { return 0; }
 
     // Rounds and movement
     void Startnow();
@@ -78,7 +84,7 @@ public:
     void Getintrocampos();
     void Enablenow();
     void Getfinishcampos();
-    void Shakecam() { shakeCamera(0.15f); }
+    void Shakecam() override { shakeCamera(0.15f); }
 
     // Actions
     void Heavypunchnow();
@@ -95,8 +101,9 @@ public:
 
     // Effects
     void Disabletrialeffects() { hideTrails(); }
-    void Enablehitparticle() { showHitEffect(Hitparticle); }
+    void Enablehitparticle() override { showHitEffect(Hitparticle); }
     void EnableSpecialparticles(int num) { showSpecialEffects(Specialparticles, num); }
+    void showSpecialParticles(int set) override { EnableSpecialparticles(set); }
 
     /// Online: tells the other device what its robot's health now is.
     void sendOpponentHealth(float health) const;

@@ -27,6 +27,12 @@ Object& RobotController::model() const {
     return animator().object();
 }
 
+bool RobotController::bindMatch() {
+    _leveltarget = Leveltarget::Obj;
+    _UIcontrolref = UIcontrol::Obj;
+    return _leveltarget;
+}
+
 void RobotController::cancelRobotTimers() {
     cancelTimers();
     for (const auto& component : model().components()) component->cancelTimers();
@@ -80,10 +86,10 @@ void RobotController::Getspecialmovecampos(const Object& path) {
 
 void RobotController::startFinishView(int& roundWins) {
     _camfollow->travel(*Finishcam, kFinishSeconds);
-    if (UIcontrol::Obj) UIcontrol::Obj->Disablecontrols();
-    if (Leveltarget::Obj && !Leveltarget::Obj->isRoundCounted()) {
+    if (_UIcontrolref) _UIcontrolref->Disablecontrols();
+    if (_leveltarget && !_leveltarget->isRoundCounted()) {
         ++roundWins;
-        Leveltarget::Obj->Checkwinstatus();
+        _leveltarget->Checkwinstatus();
     }
     _particlehandler->Dontplaysounds = false;
     _particlehandler->Playsound(FightSound::Win);

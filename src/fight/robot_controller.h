@@ -9,7 +9,10 @@ namespace ib {
 
 class Animator;
 class Camfollow;
+class HitModel;
+class Leveltarget;
 class Particlehandler;
+class UIcontrol;
 
 // clang-format off
 enum class Playernames {
@@ -39,6 +42,11 @@ public:
     Ref<Object> Introcam;
     Ref<Object> Finishcam;
 
+    // Bound by Startnow at each round start, when a match runs: the match that stages the fight, and the HUD that
+    // shows it, when there is one. The robot reaches both only through these.
+    Ref<Leveltarget> _leveltarget;
+    Ref<UIcontrol> _UIcontrolref;
+
     // From the match controller.
     Ref<Camfollow> _camfollow;
     Ref<Particlehandler> _particlehandler;
@@ -50,6 +58,23 @@ public:
 
     virtual Animator& animator() const = 0;
     Object& model() const;
+    /// The other robot of the fight. Valid once Startnow has bound the match.
+    virtual RobotController& opponent() const = 0;
+    /// The model's health and reactions.
+    virtual HitModel& hitModel() const = 0;
+    /// Its shield is up: the other robot's blows land on the shield.
+    virtual bool isShielded() const = 0;
+    /// Flashes the next of its hit effects, where a blow lands on it.
+    virtual void Enablehitparticle() = 0;
+    /// Set 1 and 2 show one of its special move's effects each, 3 both.
+    virtual void showSpecialParticles(int set) = 0;
+    virtual void Shakecam() = 0;
+    /// What follows the special move that it performed, once the blow has been dealt.
+    virtual void afterSpecialMove() = 0;
+    /// Its full health, of which a special move takes a share.
+    virtual int fullHealth() const = 0;
+    /// Its side of the HUD: 0 for the player, 1 for the opponent.
+    virtual int hudSide() const = 0;
 
     /// Ends the pending timers of the controller and of everything on its model.
     void cancelRobotTimers();
@@ -60,6 +85,8 @@ protected:
 
     /// 1 to 15.
     int robotIndex() const { return int(Selectname) + 1; }
+    /// At a round start: binds `_leveltarget` and `_UIcontrolref`. False when no match runs.
+    bool bindMatch();
 
     /// At every round start: frees the model and, the first time, finds its trails and shield parts.
     void prepareModel(ObjectRefs& shieldParts);

@@ -44,17 +44,14 @@ void Particlehandler::Initiatesound() {
     Enableallsounds();
 }
 
-bool Particlehandler::isOnPlayer() const {
-    return _hitcontroller->Isplayer;
-}
-
 void Particlehandler::Startnow() {
     if (Hitcontroller* events = object().get<Hitcontroller>()) _hitcontroller = events;
-    if (!_hitcontroller || !Leveltarget::Obj) return;
-    const RobotController* other = Leveltarget::Obj->_playermovement.get();
-    if (isOnPlayer()) other = Leveltarget::Obj->_AIplayercontroller.get();
-    Timervalues = Effectimers.at(std::size_t(other->Selectname));
-    strikerClips_ = other->_particlehandler->Totalclips;
+    const RobotController* own = _hitcontroller ? _hitcontroller->robot() : nullptr;
+    if (!own || !own->_leveltarget) return;
+    // The special move that this robot suffers is the other one's, and lands on that one's times.
+    const RobotController& other = own->opponent();
+    Timervalues = Effectimers.at(std::size_t(other.Selectname));
+    strikerClips_ = other._particlehandler->Totalclips;
 }
 
 ClipPtr Particlehandler::clipFor(FightSound sound, bool combo) const {
@@ -130,9 +127,9 @@ void Particlehandler::Showeffectnow() {
 }
 
 void Particlehandler::Callfunc() {
-    if (!_hitcontroller || !Leveltarget::Obj) return;
-    const Leveltarget& match = *Leveltarget::Obj;
-    isOnPlayer() ? match._playermovement->Enablehitparticle() : match._AIplayercontroller->Enablehitparticle();
+    RobotController* own = _hitcontroller ? _hitcontroller->robot() : nullptr;
+    if (!own || !own->_leveltarget) return;
+    own->Enablehitparticle();
     if (count + 1 >= Timervalues.size()) return;
     ++count;
     flashDue_ += std::max(Timervalues[count] - Timervalues[count - 1], 0.f);

@@ -40,7 +40,6 @@ private:
     void playInTurn(const ClipPtr& clip);
     void Playmovesoundnow(const ClipPtr& clip);
     void Callfunc();
-    bool isOnPlayer() const;
 
     /// 0 to 2 take turns with effects; 3 and 4 play footsteps.
     std::array<Ref<AudioSource>, 5> Totalaudiosources;
