@@ -15,10 +15,10 @@ class Text;
 
 class Selectplayerforduelwar : public Page {
 public:
-    // The points of each punch.
+    // The points of each punch. Only gold is staked, so the video's punch is worth less than the dearest gold one.
     static constexpr int Addpunchvalue = 10;
     static constexpr int Addsuperpunchvalue = 100;
-    static constexpr int Addultrapunchvalue = 2000;
+    static constexpr int Addultrapunchvalue = 500;
     static constexpr int Addsuperultrapunch = 1000;
 
     static inline Ref<Selectplayerforduelwar> Obj;

@@ -148,7 +148,7 @@ TEST_F(DuelWar, APunchNeedsItsGoldOrItsWholeVideo) {
         tap("closeAd");
         wait(3);
     }
-    EXPECT_EQ(stored("Matchrewardspent"), 2000);
+    EXPECT_EQ(stored("Matchrewardspent"), Selectplayerforduelwar::Addultrapunchvalue);
     EXPECT_EQ(stored("MatchGoldspent"), 0);
     EXPECT_EQ(gold(), 49);
 }
