@@ -124,18 +124,26 @@ FightRecord playOneLevel(FightStyle style, int level, int slot, std::uint64_t se
     return fight;
 }
 
-int garagePrice() {
+struct Garage {
+    long whole = 0;
+    int dearest = 0;
+};
+
+Garage garagePrices() {
     UpgradePage priceList;
     readGarageTable(priceList);
-    int total = 0;
-    for (int slot = 0; slot < kSlotCount; ++slot) total += priceList.RoboCost.at(slot);
-    return total;
+    Garage garage;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        garage.whole += priceList.RoboCost.at(slot);
+        garage.dearest = std::max(garage.dearest, priceList.RoboCost.at(slot));
+    }
+    return garage;
 }
 
 struct Campaign {
     std::vector<FightRecord> fights;
     Ledger ledger;
-    int garagePrice = 0;
+    Garage garage;
 };
 
 /// Every fight, lost ones too.
@@ -152,7 +160,7 @@ Campaign playCampaign(std::uint64_t seed) {
     }
     checkFaults();
     campaign.ledger = run.ledger();
-    campaign.garagePrice = garagePrice();
+    campaign.garage = garagePrices();
     return campaign;
 }
 
@@ -197,7 +205,8 @@ bool judgeCampaign(const Campaign& campaign, std::uint64_t seed) {
     return balanced;
 }
 
-// The other modes, played after the campaign with every robot owned and the strongest one chosen.
+// The other modes, played after the campaign with every robot owned and the strongest one chosen, but for the
+// tournaments.
 constexpr int kTournamentRuns = 3;
 constexpr int kDays = 8;
 constexpr double kDuelWarHours = 12;
@@ -211,8 +220,13 @@ std::map<std::string, Preferences::Value> afterTheCampaign(int gold) {
     return preferences;
 }
 
+/// About the robots that the campaign's prizes buy by the end of the chapters after which each fee is affordable.
+constexpr std::array<int, kTournamentCount> kTournamentRobots{12, 17, 23, 28, 42};
+
 Ledger playTournament(int tournament, std::uint64_t seed) {
-    Run run(FightStyle::Careful, seed, afterTheCampaign(1'000'000));
+    auto preferences = afterTheCampaign(1'000'000);
+    preferences[storeManager::Selectedcharacterbyuser] = kTournamentRobots.at(tournament);
+    Run run(FightStyle::Careful, seed, std::move(preferences));
     for (int time = 0; time < kTournamentRuns; ++time) {
         const bool won = run.player.playTournament(tournament);
         fmt::print("tournament {} run {}: {}  gold {}\n", tournament + 1, time + 1, won ? "cup" : "LOST",
@@ -315,19 +329,28 @@ bool judgeEconomy(const Campaign& played, std::uint64_t seed, std::string_view o
     constexpr const char* kRow = "{:<15}{:>8}{:>12}{:>12}{:>14}{:>14}{:>14}\n";
     fmt::print(kRow, "mode", "hours", "earned", "spent", "earned/hour", "spent/hour", "net/hour");
     bool sound = true;
+    double bestRate = 0;
+    std::string_view best;
     for (const auto& [name, ledger] : modes) {
         fmt::print(kRow, name, fmt::format("{:.2f}", ledger.hours()), ledger.earned, ledger.spent,
                    std::lround(ledger.earnedAnHour()), std::lround(ledger.spentAnHour()),
                    std::lround(ledger.netAnHour()));
         // What the campaign's player spends goes on robots; what the others spend is the mode's own price.
-        if (&ledger != &modes.front().second) {
-            sound &= ledger.netAnHour() <= kMostRateOverTheCampaign * campaign.earnedAnHour();
-        }
+        if (&ledger == &modes.front().second) continue;
+        sound &= ledger.netAnHour() <= kMostRateOverTheCampaign * campaign.earnedAnHour();
+        if (ledger.netAnHour() > bestRate) bestRate = ledger.netAnHour(), best = name;
     }
-    const int garage = played.garagePrice;
-    const bool affordable = campaign.earned >= garage;
-    fmt::print("The whole garage costs {} gold, the campaign pays {}. {}\n", garage, campaign.earned,
-               sound && affordable ? "No mode earns twice the campaign's gold an hour." : "OUT OF LINE.");
+    // The campaign buys any one robot; a mode that pays more than it costs, played on, buys the rest.
+    const Garage& garage = played.garage;
+    const bool affordable = campaign.earned >= garage.dearest && bestRate > 0;
+    fmt::print("The dearest robot costs {} gold and the whole garage {}; the campaign pays {}", garage.dearest,
+               garage.whole, campaign.earned);
+    if (bestRate > 0 && garage.whole > campaign.earned) {
+        fmt::print(", and {} pays the rest in {:.1f} hours", best, double(garage.whole - campaign.earned) / bestRate);
+    }
+    fmt::print(". {}\n", sound && affordable ? "No mode earns twice the campaign's gold an hour, and every robot can "
+                                               "be bought by playing."
+                                             : "OUT OF LINE.");
     return sound && affordable;
 }
 
