@@ -32,10 +32,10 @@ constexpr std::array<Attack, 2 * kPunches> kAttacks{{
 
 /// How much later the computer's blow lands than a person's, by the robot slot that throws it: the stronger the
 /// robot, the less time its blows leave to see them coming. The weakest leave a plain blow 0.4 s or more, time to get
-/// the guard up; the champions' land in about 0.3 s, and their finishers, which go through a guard, before a
-/// counter can cut them short.
-constexpr float kWeakestLag = 0.25f, kStrongestLag = 0.06f;
-constexpr float kWeakestFinisherLag = 0.15f, kStrongestFinisherLag = -0.1f;
+/// the guard up; the champions' land in 0.2 to 0.33 s, and their finishers, which go through a guard, in 0.45 s,
+/// before most counters can cut them short.
+constexpr float kWeakestLag = 0.25f, kStrongestLag = 0.045f;
+constexpr float kWeakestFinisherLag = 0.15f, kStrongestFinisherLag = -0.11f;
 
 float computerLag(int slot, int number) {
     const float strength = float(slot) / float(kSlotCount - 1);
