@@ -240,14 +240,14 @@ bool UIcontrol::runClock() {
     if (Ispaused || !_leveltarget || _leveltarget->Isfinishmatch || isTutorialFight()) return false;
     if (Stoptimer) return true;
 
-    targetseconds -= frameClock().delta();
+    // Online there is no time-out: the clock rests at zero until a knock-out.
+    targetseconds = std::max(targetseconds - frameClock().delta(), 0.f);
     roundedRestSeconds = int(std::ceil(targetseconds));
-    if (roundedRestSeconds <= 0) {
-        if (isTableMatch()) return roundedRestSeconds < 0;
-        Stoptimer = true;
-        judgeTimeOut();
-    }
-    if (targetseconds >= 0) showSecondsLeft(roundedRestSeconds);
+    showSecondsLeft(roundedRestSeconds);
+    if (roundedRestSeconds > 0) return true;
+    if (isTableMatch()) return false;
+    Stoptimer = true;
+    judgeTimeOut();
     return true;
 }
 

@@ -67,6 +67,9 @@ public:
     bool Stoptimer = true;
     bool Ispaused = false;
     int Starcount = 0;
+    /// Online: the other side is silent, or the connection is lost. It blocks the fight below it.
+    Ref<Object> Onlinenotice, Onlinenoticehome, Onlinenoticewait;
+    Ref<Text> Onlinenoticetext;
     /// Fight action records of an online match, sent and received.
     int EventcountofSender = 0;
     int EventcountofReceiever = 0;

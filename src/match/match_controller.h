@@ -64,6 +64,8 @@ public:
     bool isDecided() const;
     /// The player quits: nothing that the match or its robots have scheduled will happen.
     void abandon();
+    /// The other player has gone: the match is won as it stands.
+    void winByForfeit();
 
     void ReviveFailed();
     void Revivesucceeded();

@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kSecondsBetweenRounds = 5;
 constexpr float kSecondsUntilResult = 8;
+constexpr float kSecondsUntilForfeitResult = 2;
 /// As the winner's camera path ends.
 constexpr float kSecondsUntilReviveOffer = 3;
 constexpr int kTournamentMatches = 3;
@@ -82,6 +83,13 @@ void Leveltarget::abandon() {
     for (RobotController* robot : robots()) robot->cancelRobotTimers();
     // The announcer may be about to call "Fight".
     if (_soundmanager) _soundmanager->stopRoutines();
+}
+
+void Leveltarget::winByForfeit() {
+    if (isDecided()) return;
+    abandon();
+    Noofplayerwin = kWinsNeeded;
+    endMatchIn(kSecondsUntilForfeitResult);
 }
 
 void Leveltarget::endMatchIn(float seconds) {

@@ -7,17 +7,24 @@
 #include "match/versus_page.h"
 #include "online/friends.h"
 #include "online/game_client.h"
+#include "platform/core/clocks.h"
 #include "platform/core/log.h"
+#include "platform/ui/text.h"
 #include "services/config_companion.h"
 #include "services/toast.h"
+#include "shell/localisation.h"
 #include "shell/robot_slot.h"
 #include "shell/scene_loader.h"
+#include "shell/wallet.h"
 
 namespace ib {
 namespace {
 
 constexpr float kSecondsToLogIn = 5;
 constexpr float kSecondsUntilGoInGame = 2.5f;
+/// Silence for longer than this is no stillness: the other device or its line has stopped.
+constexpr double kLongestSilence = 4;
+constexpr double kSecondsBetweenSigns = 0.5;
 
 } // namespace
 
@@ -118,12 +125,58 @@ AIplayercontroller* GameScreen::remoteRobot() const {
     return record ? record->object().get<AIplayercontroller>() : nullptr;
 }
 
-void GameScreen::loseOpponent(std::string_view reason) {
-    AIplayercontroller* remote = remoteRobot();
-    if (!remote || Leveltarget::Obj->isDecided()) return;
-    // The match goes on against a robot that stands still; an empty record lowers its guard.
-    remote->receive({});
-    showToast(reason);
+bool GameScreen::isFightOn() const {
+    return remoteRobot() && storeManager::isMultiPlayer && !AIplayercontroller::IsautoAIactive && Leveltarget::Obj &&
+           !Leveltarget::Obj->Isfinishmatch && !Leveltarget::Obj->isDecided();
+}
+
+void GameScreen::update() {
+    if (!isFightOn()) {
+        watching_ = false;
+        return holdFight(false);
+    }
+    const double now = frameClock().unscaledTime();
+    if (!std::exchange(watching_, true)) lastHeardAt_ = lastSaidAt_ = now;
+    if (now - lastSaidAt_ >= kSecondsBetweenSigns) {
+        lastSaidAt_ = now;
+        roomClient().sendShowEvent(MatchEvent::Alive);
+    }
+    if (now - lastHeardAt_ > kLongestSilence) holdFight(true);
+}
+
+void GameScreen::heardOpponent() {
+    lastHeardAt_ = frameClock().unscaledTime();
+    holdFight(false);
+}
+
+void GameScreen::holdFight(bool held) {
+    if (std::exchange(held_, held) == held) return;
+    frameClock().timeScale = held ? 0.f : 1.f;
+    UIcontrol* hud = UIcontrol::Obj;
+    if (!hud || !hud->Onlinenotice) return;
+    if (held) log::warn("The other player has been silent for {} s", kLongestSilence);
+    hud->Onlinenoticetext->text = localised("your opponent is not answering");
+    hud->Onlinenoticehome->hide();
+    hud->Onlinenoticewait->show();
+    hud->Onlinenotice->setShown(held);
+}
+
+void GameScreen::opponentLeft() {
+    if (!isFightOn()) return;
+    holdFight(false);
+    Leveltarget::Obj->winByForfeit();
+    showToast("your opponent has left");
+}
+
+void GameScreen::connectionLost() {
+    if (!isFightOn()) return;
+    holdFight(false);
+    Leveltarget::Obj->abandon();
+    UIcontrol* hud = UIcontrol::Obj;
+    if (!hud || !hud->Onlinenotice) return;
+    hud->Onlinenoticetext->text = localised("the connection is lost: this match is not paid");
+    hud->Onlinenoticewait->hide();
+    showAll({hud->Onlinenotice, hud->Onlinenoticehome});
 }
 
 bool GameScreen::isMasterClient() const {

@@ -70,8 +70,12 @@ public:
     void seatRobots(Object& player, Object& opponent);
     /// Null until the robots are made.
     AIplayercontroller* remoteRobot() const;
-    /// The other player is gone; in a fight, a toast gives the `reason`.
-    void loseOpponent(std::string_view reason);
+    /// The service says that the other player has left: in a fight, the local player wins.
+    void opponentLeft();
+    /// This device's own connection to the service is lost: a fight under way is not paid, and the player is told.
+    void connectionLost();
+    /// Something came from the other player.
+    void heardOpponent();
 
     // Events
 
@@ -92,7 +96,16 @@ private:
 
     void created() override;
     void firstFrame() override;
+    void update() override;
     void checkWeakInternetConnection();
+    /// An online fight is under way, and undecided.
+    bool isFightOn() const;
+    /// Holds the fight still while the other side is silent.
+    void holdFight(bool held);
+
+    bool watching_ = false;
+    bool held_ = false;
+    double lastHeardAt_ = 0, lastSaidAt_ = 0; ///< Unscaled seconds.
 };
 
 } // namespace ib

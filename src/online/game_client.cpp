@@ -146,17 +146,19 @@ void TGameClient::OnStatusChanged(StatusCode status) {
     default: break;
     }
     isDisconnectedByServer = true;
-    if (isMatchOnline()) GameScreen::Instance->loseOpponent("the connection is lost");
+    if (isMatchOnline()) GameScreen::Instance->connectionLost();
 }
 
 void TGameClient::OnEvent(const RoomEvent& event) {
     if (!isMatchOnline()) return;
+    const bool isOtherPlayer = currentRoom() && event.actor != currentRoom()->localActor;
+    if (isOtherPlayer && event.code != wire::kPlayerLeft) GameScreen::Instance->heardOpponent();
     switch (event.code) {
     case wire::kErrorInfo: return log::warn("The room service reports an error");
     case wire::kPropertiesChanged: return LoadBoardFromProperties();
     case wire::kPlayerLeft:
         log::debug("EventCode.Leave ID={}", event.actor);
-        GameScreen::Instance->loseOpponent("your opponent has left");
+        GameScreen::Instance->opponentLeft();
         return LoadBoardFromProperties();
     case wire::kPlayerJoined:
         if (playerCount() >= MaxPlayers) closeRoom();
@@ -198,6 +200,7 @@ void TGameClient::takeMatchEvent(MatchEvent event, const wire::Table& content) {
         if (result && match.isRematchOffered) result->rematchWithdrawn();
         return;
     case MatchEvent::StartedAI: Versuspage::mee->isClientStartedWithAI = true; return;
+    case MatchEvent::Alive: return;
     }
 }
 

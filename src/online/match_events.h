@@ -11,6 +11,8 @@ enum class MatchEvent {
     Ready = 116,
     Actions = 117,
     Fatal = 118,
+    /// Empty; sent now and then during a fight, so that the other side can tell silence from stillness.
+    Alive = 119,
     ReMatch = 156,
     ReMatchAccept = 157,
     ReMatchDeny = 158,

@@ -161,7 +161,6 @@ TEST_F(OnlinePlay, NothingThatThePeerOrTheDebugKeysDoUpsetsARunningFight) {
     peer.setRoomProperties({{"pos0", 77}, {"AIIndx0", 44}});
     run(1);
     for (const Key key : {Key::Q, Key::W, Key::Space}) press(key);
-    peer.leaveRoom();
     run(12);
 
     EXPECT_EQ(player()._playerhitcontroller->Health, 200);
@@ -171,6 +170,11 @@ TEST_F(OnlinePlay, NothingThatThePeerOrTheDebugKeysDoUpsetsARunningFight) {
     EXPECT_FALSE(Versuspage::mee->Waitingset->isShown());
     EXPECT_FALSE(isAgainstFallback());
     EXPECT_TRUE(canTap("Heavy"));
+
+    // Gone, the peer has lost.
+    peer.leaveRoom();
+    until([&] { return gold() == kFirstGold - kFee + kPrize; }, "the prize");
+    EXPECT_TRUE(shows("YOU WON!"));
 }
 
 TEST_F(OnlinePlay, AnEarlyRematchRequestWaitsForTheResultAndAnUnansweredOneEndsInTheFallback) {

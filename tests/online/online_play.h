@@ -60,6 +60,7 @@ protected:
     static constexpr int kFirstGold = 1000;
     // Of table 1.
     static constexpr int kFee = 50;
+    static constexpr int kPrize = 100;
 
     OnlinePlay() {
         presetLevel(4);
@@ -73,6 +74,8 @@ protected:
     void turn() {
         wait(0.5f);
         EXPECT_TRUE(TGameClient::mee->settle(kNetworkPatience));
+        // As a game in a fight does, so that its silence is not taken for a stopped device.
+        if (peer.currentRoom()) peer.raiseEvent(int(MatchEvent::Alive), {});
         peer.sync();
     }
     void run(float seconds) {

@@ -27,6 +27,8 @@ struct Player : DrivenGame {
 
     Tactic tactic = Stand;
     int moves = 0;
+    /// It takes no turns.
+    bool isFrozen = false;
 
     int gold() { return stored("ROBOGOLD"); }
     Json fight(const char* field) { return ask("fight").at(field); }
@@ -115,6 +117,24 @@ protected:
     void run(float seconds) {
         for (; seconds > 0; seconds -= turnSeconds) turn();
     }
+    /// For what the server decides by the clock.
+    void untilInRealTime(const Condition& condition, std::string_view what, std::chrono::seconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                throw std::runtime_error(fmt::format("waited in vain for {}; {}", what, describe()));
+            }
+            turn();
+        }
+    }
+    void freeze(Player& player) {
+        player.isFrozen = true;
+        player.freeze();
+    }
+    void thaw(Player& player) {
+        player.thaw();
+        player.isFrozen = false;
+    }
     void until(const Condition& condition, std::string_view what, float seconds = 60) {
         for (; !condition(); seconds -= turnSeconds) {
             if (seconds <= 0) throw std::runtime_error(fmt::format("waited in vain for {}; {}", what, describe()));
@@ -125,7 +145,7 @@ protected:
 private:
     std::vector<Player*> players() {
         std::vector<Player*> running{&*ann, &*bob};
-        std::erase_if(running, [](const Player* player) { return !player->isRunning(); });
+        std::erase_if(running, [](const Player* player) { return !player->isRunning() || player->isFrozen; });
         return running;
     }
     std::string describe() {
@@ -340,29 +360,82 @@ TEST_F(TwoPlayers, AFriendRemovedInTheLobbyStaysRemovedAfterARestart) {
     EXPECT_FALSE(isAnnListed());
 }
 
-TEST_F(TwoPlayers, TheMatchCanBeFinishedWhenThePeerIsKilled) {
+// The server hears nothing from a stopped device for its time-out, and then tells the other side that it has left.
+constexpr std::chrono::seconds kServerPatience{40};
+constexpr auto kNotAnswering = "YOUR OPPONENT IS NOT ANSWERING...";
+constexpr auto kConnectionLost = "THE CONNECTION IS LOST: THIS MATCH IS NOT PAID.";
+
+TEST_F(TwoPlayers, AFrozenPlayerLosesTheMatchAndIsPaidNothingWhileTheOtherWaitsStillAndWins) {
     openTables();
     pair();
-    ann->kill();
-    bob->tactic = Player::Attack;
-    until([&] { return bob->hasResult(); }, "the result", 300);
+    run(3);
+    freeze(*ann);
+    until([&] { return bob->textOf("Onlinenoticetext") == kNotAnswering; }, "Bob's notice", 5);
+    const Json held = bob->ask("fight");
+    run(10);
+    EXPECT_EQ(bob->ask("fight")["seconds"], held["seconds"]);
+    EXPECT_EQ(bob->fight("health"), held["health"]);
+    EXPECT_FALSE(bob->canTap("Heavy"));
+
+    untilInRealTime([&] { return bob->hasResult(); }, "Bob's win", kServerPatience);
+    EXPECT_TRUE(bob->hasWon());
     EXPECT_EQ(bob->gold(), kFirstGold - kFee + kPrize);
+
+    thaw(*ann);
+    untilInRealTime([&] { return ann->textOf("Onlinenoticetext") == kConnectionLost; }, "Ann's notice",
+                    kServerPatience);
+    EXPECT_FALSE(ann->hasWon());
+    EXPECT_EQ(ann->gold(), kFirstGold - kFee);
+    tap(*ann, "Homebtnclicked");
+    until([&] { return ann->canTap("Multiplayerclick"); }, "the menu");
+    EXPECT_EQ(ann->gold(), kFirstGold - kFee);
     expectWayHome(*bob);
 }
 
-TEST_F(TwoPlayers, TheMatchCanBeFinishedWhenTheServerIsKilled) {
+TEST_F(TwoPlayers, WhenThePeerIsKilledTheOtherWins) {
+    openTables();
+    pair();
+    ann->kill();
+    untilInRealTime([&] { return bob->hasResult(); }, "the result", kServerPatience);
+    EXPECT_TRUE(bob->hasWon());
+    EXPECT_EQ(bob->gold(), kFirstGold - kFee + kPrize);
+    run(3); // Past the result's ad.
+    expectWayHome(*bob);
+}
+
+TEST_F(TwoPlayers, WhenTheServerIsKilledNobodyWinsAndEachIsTold) {
     openTables();
     pair();
     server.stop(SIGKILL);
     turnsBetweenSyncs = 0;
-    bob->tactic = Player::Attack;
-    until([&] { return bob->hasResult(); }, "the result", 300);
-    expectWayHome(*bob);
+    for (Player* player : {&*ann, &*bob}) {
+        untilInRealTime([&] { return player->textOf("Onlinenoticetext") == kConnectionLost; }, "the notice",
+                        kServerPatience);
+    }
+    for (Player* player : {&*ann, &*bob}) {
+        EXPECT_FALSE(player->hasResult());
+        tap(*player, "Homebtnclicked");
+        until([&] { return player->canTap("Multiplayerclick"); }, "the menu");
+        EXPECT_EQ(player->gold(), kFirstGold - kFee);
+    }
 
     // The next match is against the fallback opponent.
     tap(*bob, "Multiplayerclick");
     tap(*bob, "Hidelist(1)");
     until([&] { return bob->isFighting(); }, "the fallback opponent");
+}
+
+// With no time-out online, a round goes on at zero until a knock-out.
+TEST_F(TwoPlayers, TheClockStopsAtZero) {
+    openTables();
+    pair();
+    const float seconds = ann->fight("seconds");
+    run(seconds + 5);
+    for (Player* player : {&*ann, &*bob}) {
+        EXPECT_EQ(player->fight("seconds"), 0);
+        EXPECT_EQ(player->textOf("Timertext"), "00:00");
+        EXPECT_TRUE(player->isFighting());
+    }
 }
 
 TEST_F(TwoPlayers, AgreeOnTheResultOverABadLine) {

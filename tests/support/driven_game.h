@@ -43,6 +43,9 @@ public:
     void kill() { process_.reset(); }
     /// Quits, and starts again on the same data.
     void restart();
+    /// The whole program stands still, its connections too, until `thaw`.
+    void freeze() { process_->freeze(); }
+    void thaw() { process_->signal(SIGCONT); }
 
     /// Looks at the screen; what follows answers from the last look.
     void look() { screen_ = ask("see"); }

@@ -251,6 +251,7 @@ void addResultScreen(Object& parent, UIcontrol& hud, Object& fightView) {
     addStatistics(screen, result);
     addHeading(screen, result);
     addRematch(screen, result);
+    addOnlineNotice(parent, hud, result);
     addShareOffer(parent, hud, result);
     addRateOffer(parent, hud, result);
     hideAll({screen, hud.Checklevelcanvas});

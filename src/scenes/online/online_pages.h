@@ -9,6 +9,7 @@
 namespace ib {
 
 class Checklevelstatus;
+class UIcontrol;
 class Versuspage;
 struct MenuScene;
 
@@ -48,6 +49,8 @@ void addSocialFriendsPopup(Object& canvas);
 // rematch_view.cpp
 
 void addRematch(Object& screen, Checklevelstatus& result);
+/// What an online fight shows over itself when the other side is silent or the connection is lost.
+void addOnlineNotice(Object& parent, UIcontrol& hud, Checklevelstatus& result);
 
 // online_menu_page.cpp
 

@@ -1,7 +1,9 @@
 #include "scenes/online/online_pages.h"
 
+#include "match/hud.h"
 #include "match/result_screen.h"
 #include "match/versus_page.h"
+#include "platform/ui/canvas.h"
 #include "scenes/arena/arena_parts.h"
 #include "scenes/live_text.h"
 
@@ -28,6 +30,20 @@ void addRematch(Object& screen, Checklevelstatus& result) {
     kit::button(question, "no", answer(-1, kit::Secondary), withClick(HANDLER(result, noClick)));
     kit::button(question, "yes", answer(1, kit::Primary), withClick(HANDLER(result, yesClick)));
     result.RematchPopUp = question;
+}
+
+void addOnlineNotice(Object& parent, UIcontrol& hud, Checklevelstatus& result) {
+    Object& canvas = addCanvas("Onlinenoticecanvas", kFightPopupCanvas, &parent);
+    Object& notice = kit::popup(canvas, "Onlinenotice", "", {.size = {640, 280}, .accent = theme::Red});
+    hud.Onlinenoticetext =
+        kit::text(notice, "Onlinenoticetext", "", {.at = {0, 40}, .size = {576, 0}, .style = theme::Heading});
+    hud.Onlinenoticehome =
+        kit::button(notice, "ok", {.at = {0, -72}, .size = {264, 64}, .look = kit::Primary, .icon = "home"},
+                    withClick(HANDLER(result, Homebtnclicked)))
+            .object();
+    hud.Onlinenoticewait = kit::spinner(notice, {0, -64}, 56);
+    notice.hide();
+    hud.Onlinenotice = notice;
 }
 
 } // namespace ib
