@@ -70,6 +70,25 @@ bool Versuspage::CheckMultiplayerdeductions(int Indexvalue) {
     return false;
 }
 
+bool Versuspage::reserveTable(int table) {
+    const int price = _Assignmultiplayercosts.at(table - 1);
+    if (storeManager::getGold() < price) {
+        showToast("not enough gold");
+        return false;
+    }
+    tablePriceDue_ = price;
+    return true;
+}
+
+bool Versuspage::payReservedTable() {
+    const int price = std::exchange(tablePriceDue_, 0);
+    if (price == 0) return true;
+    if (!storeManager::CheckAndDeductGold(price)) return false;
+    tablePricePaid_ = price;
+    _Cashtext->text = std::to_string(storeManager::getGold());
+    return true;
+}
+
 void Versuspage::refundTable() {
     if (const int price = std::exchange(tablePricePaid_, 0); price > 0) storeManager::AddGold(price);
 }
@@ -143,6 +162,7 @@ void Versuspage::Checkingotherplayerwithdelay() {
     }
     stopWaiting();
     cancelTimer("awaitGoInGame");
+    payReservedTable();
     standInForOpponent();
 
     CheckAIplayercharacter(rng().integer(0, kSlotCount));
@@ -233,6 +253,7 @@ void Versuspage::leaveOnline() {
     const bool hasOpponentCome = opponentRevealed_ || AIplayercontroller::IsautoAIactive ||
                                  (GameScreen::Instance && GameScreen::Instance->otherPlayerPosIndex >= 0);
     if (tablePricePaid_ > 0 && hasOpponentCome) return Leavematchset->show();
+    tablePriceDue_ = 0;
     refundTable();
     leaveMatch();
 }

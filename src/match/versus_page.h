@@ -101,6 +101,11 @@ public:
     void stayForMatch();
     /// Gives back the price of the picked table, once.
     void refundTable();
+    /// A table picked with no connection is paid for only once its room is reached, or its stand-in fights. False,
+    /// and nothing reserved, when the wallet is short.
+    bool reserveTable(int table);
+    /// False when the wallet no longer holds the reserved price.
+    bool payReservedTable();
     void destroyGameObj() { gameScreenObj->destroy(); }
     /// From here on the fight is an offline one, on the table's terms.
     static void useFallbackOpponent();
@@ -137,6 +142,7 @@ private:
     int Playerhealth = 100;
     bool opponentRevealed_ = false;
     int tablePricePaid_ = 0;
+    int tablePriceDue_ = 0;
     bool wentInGame_ = false;
 };
 

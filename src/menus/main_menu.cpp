@@ -45,6 +45,7 @@ void gameSelection::created() {
     frameClock().timeScale = 1;
     if (GameScreen::Instance) GameScreen::Instance->object().destroy();
     FriendListGUI::JoiningFrndRoomID.clear();
+    FriendListGUI::JoiningFrndTable = 0;
 }
 
 void gameSelection::setGoldNDiamondCount() {

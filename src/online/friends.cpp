@@ -50,9 +50,12 @@ void FriendDetails::setFriendStatus(const FriendInfo& entry) {
         StatTxt->text = localised(entry.IsOnline ? "Online" : "Offline");
         StatTxt->color = statusImg->color = rgb(entry.IsOnline ? 0x00ff00 : 0xff0000);
         ButJoin->object().setShown(entry.IsOnline);
-        ButJoin->interactable = !entry.Room.empty();
+        // A room that is full, or fighting, takes nobody.
+        ButJoin->interactable = !entry.Room.empty() && entry.CanJoinRoom;
     }
-    _roomName = entry.Room;
+    _roomName = entry.CanJoinRoom ? entry.Room : "";
+    const int* table = entry.RoomListed ? std::get_if<int>(&*entry.RoomListed) : nullptr;
+    _roomTable = table ? *table : 0;
     FBID = entry.FBID;
     const bool isNewFriend = std::exchange(puid, entry.Name) != entry.Name;
 
@@ -65,6 +68,7 @@ void FriendDetails::setFriendStatus(const FriendInfo& entry) {
 void FriendDetails::JoinFriend() {
     if (_roomName.empty()) return;
     FriendListGUI::JoiningFrndRoomID = _roomName;
+    FriendListGUI::JoiningFrndTable = _roomTable;
     scenes().load(Scenenames::FriendArena);
 }
 

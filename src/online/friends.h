@@ -32,6 +32,7 @@ public:
 
 private:
     std::string _roomName;
+    int _roomTable = 0; ///< From 1; 0 when unknown.
 };
 
 /// The list of the friends that were added by id.
@@ -44,6 +45,8 @@ public:
     static inline auto& Friends = perRun<std::vector<std::string>>();
     /// The room that the next table pick joins, or empty for a random one. Kept until the service has answered.
     static inline std::string& JoiningFrndRoomID = perRun<std::string>();
+    /// The table of that room, from 1; 0 when unknown.
+    static inline int& JoiningFrndTable = perRun(0);
 
     Ref<Object> GUIBox;
     Ref<Object> ListBox; ///< The parent of the plates.

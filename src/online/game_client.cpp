@@ -73,6 +73,7 @@ void TGameClient::OnOperationResponse(const OperationResponse& response) {
     case Operation::JoinRoom:
     case Operation::CreateRoom:
         FriendListGUI::JoiningFrndRoomID.clear();
+        FriendListGUI::JoiningFrndTable = 0;
         return succeeded ? enteredRoom() : refusedRoom(response);
     default: return;
     }
@@ -83,9 +84,14 @@ void TGameClient::refusedRoom(const OperationResponse& response) {
               currentRoom() ? currentRoom()->name : "");
     const bool isFull = response.returnCode == wire::kRoomFull;
     const bool isBroken = response.operation == Operation::CreateRoom && response.returnCode == wire::kPluginError;
+    // A friend's room is joined by name: one that cannot be, gives the table's price back.
+    const bool isFriends = response.operation == Operation::JoinRoom;
     // After any other refusal the room wait runs out, and the fallback opponent follows.
-    if (!isMatchOnline() || !(isFull || isBroken)) return;
-    if (isFull) showToast("that room is full");
+    if (!isMatchOnline() || !(isFull || isBroken || isFriends)) return;
+    if (isFriends) {
+        Versuspage::mee->refundTable();
+        showToast(isFull ? "that room is full" : "that room cannot be joined now");
+    }
     backToLobby();
     Versuspage::mee->leaveFor(Scenenames::Menupage);
 }
@@ -96,6 +102,11 @@ void TGameClient::enteredRoom() {
 
     Versuspage& page = *Versuspage::mee;
     const GameScreen& match = *GameScreen::Instance;
+    if (!page.payReservedTable()) {
+        showToast("not enough gold");
+        backToLobby();
+        return page.leaveFor(Scenenames::Menupage);
+    }
     page.roomName->text = localised("Room Name {}", currentRoom()->name);
     LoadBoardFromProperties();
     connectToRoom = false;

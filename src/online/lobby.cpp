@@ -27,6 +27,13 @@ constexpr float kWeakRoomWait = 5;
 /// A room that takes longer than this means a weak connection.
 constexpr float kSecondsToEnterRoom = 5;
 
+/// The table of the friend's room that is to be joined, from 1; 0 when no friend is, or the table is unknown.
+int friendsTable() {
+    const int table = FriendListGUI::JoiningFrndTable;
+    const bool isKnown = !FriendListGUI::JoiningFrndRoomID.empty() && table >= 1 && table <= int(kCrowds.size());
+    return isKnown ? table : 0;
+}
+
 } // namespace
 
 void MultiplayerPage::created() {
@@ -63,6 +70,11 @@ void MultiplayerPage::backClose() {
 
 void Multiplayerlist::shown() {
     _Ignoreobj->hide();
+    // A friend's room is joined at its own table, for its price and prize.
+    const int friends = friendsTable();
+    for (std::size_t table = 0; table < tablePlates.size(); ++table) {
+        tablePlates[table]->setShown(friends == 0 || int(table) + 1 == friends);
+    }
     for (std::size_t table = 0; table < kCrowds.size(); ++table) {
         const auto [fewest, end] = kCrowds[table];
         _Allplayersonlinetexts.at(table)->text = std::to_string(rng().integer(fewest, end));
@@ -76,12 +88,14 @@ void Multiplayerlist::Showlist() {
 
 void Multiplayerlist::Hidelist(int table) {
     Versuspage* page = Versuspage::mee;
-    if (!page) return;
+    if (!page || (friendsTable() != 0 && table != friendsTable())) return;
     page->_Multiplayerlevel = TGameClient::gameType = table;
-    if (!page->CheckMultiplayerdeductions(table)) return;
+    const bool isWeak = GameScreen::Instance->isForceLoadGameInWeakCondition;
+    const bool isPaidLater = !isWeak && !TGameClient::mee->isConnectedAndReady();
+    if (!(isPaidLater ? page->reserveTable(table) : page->CheckMultiplayerdeductions(table))) return;
 
     _Ignoreobj->show();
-    if (GameScreen::Instance->isForceLoadGameInWeakCondition) {
+    if (isWeak) {
         page->startGameInNoRoomCase(kWeakRoomWait);
         page->showWaitingSet();
     } else {

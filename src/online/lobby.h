@@ -34,6 +34,7 @@ public:
     Ref<Object> _Ignoreobj; ///< Keeps touches from the page once a table is paid for.
     Ref<Object> _Coinanimobj;
     std::vector<Ref<Text>> _Allplayersonlinetexts;
+    ObjectRefs tablePlates; ///< By table, from 0.
 
     void Showlist();
     /// Picks a table, from 1.

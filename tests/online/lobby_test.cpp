@@ -237,7 +237,7 @@ TEST_F(OnlinePlay, AFriendIsKeptAtTheBackendAndRemovedById) {
     EXPECT_EQ(textOf("FriendCount"), "0 ONLINE");
 }
 
-TEST_F(OnlinePlay, AFriendsFullRoomLeadsBackToTheMenu) {
+TEST_F(OnlinePlay, AFriendsFullRoomLeadsBackToTheMenuWithTheFeeGivenBack) {
     openTables();
     peer.createRoom("Solo", 1, {});
     peer.sync();
@@ -248,6 +248,7 @@ TEST_F(OnlinePlay, AFriendsFullRoomLeadsBackToTheMenu) {
     tapWhenReady("Hidelist(1)");
     untilTappable("Multiplayerclick");
     EXPECT_EQ(FriendListGUI::JoiningFrndRoomID, "");
+    EXPECT_EQ(gold(), kFirstGold);
 }
 
 TEST_F(OnlinePlay, SocialFriendsWhoPlayCanBeInvited) {

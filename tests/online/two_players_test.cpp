@@ -18,6 +18,7 @@ constexpr int kFirstGold = 1000;
 // Of table 2.
 constexpr int kFee = 200;
 constexpr int kPrize = 400;
+constexpr int kCityArenaFee = 500;
 
 struct Player : DrivenGame {
     enum Tactic { Stand, WalkIn, Attack };
@@ -108,6 +109,22 @@ protected:
         until([&] { return player.canTap(control); }, control);
         run(1); // It may still be sliding in.
         player.ask("tap " + control);
+    }
+    void untilTables(Player& player) {
+        until([&] { return player.textOf("Hint").starts_with("PICK A TABLE"); }, "the tables");
+        run(1);
+    }
+    /// Both are on the friends tab, where Bob sees Ann's plate.
+    /// Each adds the other: only those whom a player has added learn which room they are in.
+    void makeFriends() {
+        for (Player* player : {&*ann, &*bob}) player->ask("tap friendClick");
+        run(1);
+        for (auto [player, other] : {std::pair{&*bob, &*ann}, {&*ann, &*bob}}) {
+            player->ask("tap FriendInputField");
+            player->ask("text " + other->textOf("PlayerId"));
+            player->ask("key Return");
+        }
+        until([&] { return bob->textOf("NameTxt") == "Annabelle-Lee"; }, "Ann's plate");
     }
     void expectWayHome(Player& player) {
         tap(player, "GotoHome");
@@ -307,17 +324,9 @@ TEST_F(TwoPlayers, AtDifferentTablesEachGetsTheFallbackOpponent) {
     expectWayHome(*ann);
 }
 
-TEST_F(TwoPlayers, AFriendIsJoinedInTheirRoomWhateverTheTable) {
+TEST_F(TwoPlayers, AFriendIsJoinedInTheirRoomAtItsTableForItsPrice) {
     openTables();
-    for (Player* player : {&*ann, &*bob}) player->ask("tap friendClick");
-    run(1);
-    // Each adds the other: only those whom a player has added learn which room they are in.
-    for (auto [player, other] : {std::pair{&*bob, &*ann}, {&*ann, &*bob}}) {
-        player->ask("tap FriendInputField");
-        player->ask("text " + other->textOf("PlayerId"));
-        player->ask("key Return");
-    }
-    until([&] { return bob->textOf("NameTxt") == "Annabelle-Lee"; }, "Ann's plate");
+    makeFriends();
     EXPECT_EQ(bob->textOf("FriendCount"), "1 ONLINE");
     EXPECT_FALSE(bob->canTap("JoinFriend"));
 
@@ -325,9 +334,35 @@ TEST_F(TwoPlayers, AFriendIsJoinedInTheirRoomWhateverTheTable) {
     run(1);
     openRoom(3);
     tap(*bob, "JoinFriend");
-    tap(*bob, "Hidelist(1)");
+    untilTables(*bob);
+    // Only the friend's table is offered.
+    for (int table : {1, 2, 4, 5}) EXPECT_FALSE(bob->canTap(fmt::format("Hidelist({})", table))) << table;
+    tap(*bob, "Hidelist(3)");
     awaitFight();
     expectEachOther();
+    for (Player* player : {&*ann, &*bob}) EXPECT_EQ(player->gold(), kFirstGold - kCityArenaFee);
+}
+
+TEST_F(TwoPlayers, AFriendsRoomThatClosesGivesTheFeeBackAndAFightingFriendCannotBeJoined) {
+    openTables();
+    makeFriends();
+    ann->ask("tap tablesClick");
+    run(1);
+    openRoom(1);
+    tap(*bob, "JoinFriend");
+    // Nobody comes, and Ann's room closes for her fight with the stand-in.
+    until([&] { return ann->isFighting(); }, "Ann's fallback opponent");
+    untilTables(*bob);
+    tap(*bob, "Hidelist(1)");
+    until([&] { return bob->canTap("Multiplayerclick"); }, "the menu");
+    EXPECT_EQ(bob->gold(), kFirstGold);
+
+    tap(*bob, "Multiplayerclick");
+    untilTables(*bob);
+    tap(*bob, "friendClick");
+    until([&] { return bob->textOf("NameTxt") == "Annabelle-Lee"; }, "Ann's plate");
+    run(2);
+    EXPECT_FALSE(bob->canTap("JoinFriend"));
 }
 
 TEST_F(TwoPlayers, AFriendRemovedInTheLobbyStaysRemovedAfterARestart) {
@@ -381,6 +416,8 @@ TEST_F(TwoPlayers, AFrozenPlayerLosesTheMatchAndIsPaidNothingWhileTheOtherWaitsS
     EXPECT_TRUE(bob->hasWon());
     EXPECT_EQ(bob->gold(), kFirstGold - kFee + kPrize);
 
+    // Ann's line is dead, and she learns it by her own time-out.
+    turnsBetweenSyncs = 0;
     thaw(*ann);
     untilInRealTime([&] { return ann->textOf("Onlinenoticetext") == kConnectionLost; }, "Ann's notice",
                     kServerPatience);
@@ -436,6 +473,29 @@ TEST_F(TwoPlayers, TheClockStopsAtZero) {
         EXPECT_EQ(player->textOf("Timertext"), "00:00");
         EXPECT_TRUE(player->isFighting());
     }
+}
+
+TEST_F(TwoPlayers, ATablePickedWithNoConnectionSaysSoAndIsPaidForOnlyInItsRoom) {
+    LossyRelay bobsLine(server.port(), 3);
+    openTables(0, bobsLine.port());
+    // The line is cut until the service has given Bob up.
+    bobsLine.cut(true);
+    turnsBetweenSyncs = 0;
+    untilInRealTime([&] { return bob->textOf("Hint").starts_with("CONNECTING"); }, "the sign", kServerPatience);
+    EXPECT_TRUE(bob->canTap("Hidelist(2)"));
+
+    bobsLine.cut(false);
+    turnsBetweenSyncs = 2;
+    turnSeconds = 0.05f; // The connection takes the clock's time.
+    bob->ask("tap Hidelist(2)");
+    EXPECT_EQ(bob->gold(), kFirstGold);
+    until([&] { return !bob->textOf("roomName").empty(); }, "Bob's room", 20);
+    EXPECT_EQ(bob->gold(), kFirstGold - kFee);
+    turnSeconds = 0.25f;
+    ann->ask("tap Hidelist(2)");
+    awaitFight();
+    expectEachOther();
+    EXPECT_EQ(bob->gold(), kFirstGold - kFee);
 }
 
 TEST_F(TwoPlayers, AgreeOnTheResultOverABadLine) {

@@ -65,7 +65,7 @@ void LossyRelay::run(const std::stop_token& stop, int serverPort, int seed) {
         if (length < 0) continue;
         const bool fromServer = from.sin_port == server.sin_port;
         if (!fromServer) client = from;
-        if (random.decimal() < kLoss) {
+        if (isCut_ || random.decimal() < kLoss) {
             ++lost_;
             continue;
         }

@@ -19,6 +19,8 @@ public:
     /// Where the client is to send.
     int port() const { return port_; }
     int datagramsLost() const { return lost_; }
+    /// While cut, nothing gets through.
+    void cut(bool isCut) { isCut_ = isCut; }
 
 private:
     void run(const std::stop_token& stop, int serverPort, int seed);
@@ -26,6 +28,7 @@ private:
     int socket_;
     int port_ = 0;
     std::atomic<int> lost_ = 0;
+    std::atomic<bool> isCut_ = false;
     std::jthread thread_;
 };
 

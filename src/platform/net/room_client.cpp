@@ -171,7 +171,12 @@ void RoomClient::takeAnswer(const Packet& answer) {
         if (succeeded && friendsAskedFor_) {
             friendList.clear();
             for (const std::string& id : *friendsAskedFor_) {
-                friendList.push_back({id, answer.table(0).contains(id), valueOf<std::string>(answer.table(0), id)});
+                FriendInfo& entry = friendList.emplace_back(id, answer.table(0).contains(id),
+                                                            valueOf<std::string>(answer.table(0), id));
+                entry.CanJoinRoom = valueOf<bool>(answer.table(1), id);
+                if (const auto listed = answer.table(2).find(id); listed != answer.table(2).end()) {
+                    entry.RoomListed = listed->second;
+                }
             }
         }
         friendsAskedFor_.reset();

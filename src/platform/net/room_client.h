@@ -32,6 +32,9 @@ struct FriendInfo {
     // For the game to fill.
     std::string nametoShow;
     std::string FBID;
+    bool CanJoinRoom = false; ///< Their room takes another player now.
+    /// The value of the first property that their room lists for the lobby, when it has one.
+    std::optional<wire::Value> RoomListed;
 };
 
 struct OperationResponse {

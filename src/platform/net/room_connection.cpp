@@ -91,6 +91,12 @@ void RoomConnection::run(const std::stop_token& stop, const std::string& hostNam
 std::optional<StatusCode> RoomConnection::exchange(ENetHost& host, ENetPeer& server, std::uint32_t timeoutMs) {
     if (established_) {
         const auto now = std::chrono::steady_clock::now();
+        // A ping that waits for its answer is resent ever more rarely, and the line's death is noticed only at a
+        // resend: fresh pings keep that within a second of the time-out.
+        if (now - lastPinged_ >= std::chrono::seconds(1)) {
+            lastPinged_ = now;
+            enet_peer_ping(&server);
+        }
         const std::chrono::duration<double> since = now - std::exchange(lastSent_, now);
         allowance_ = std::min(allowance_ + since.count() * kRequestsPerSecond, kLargestBurst);
         const std::lock_guard lock(mutex_);

@@ -47,7 +47,7 @@ private:
     bool established_ = false; ///< The thread's own.
     /// How many requests may leave now; the thread's own. Requests beyond it wait their turn.
     double allowance_ = 0;
-    std::chrono::steady_clock::time_point lastSent_;
+    std::chrono::steady_clock::time_point lastSent_, lastPinged_;
     std::mutex mutex_;
     std::vector<std::string> outgoing_;
     std::deque<Arrival> arrivals_;

@@ -6,6 +6,7 @@
 #include "menus/level_map.h"
 #include "online/coordinator.h"
 #include "online/friends.h"
+#include "online/game_client.h"
 #include "online/lobby.h"
 #include "platform/core/clocks.h"
 #include "platform/core/random.h"
@@ -40,6 +41,7 @@ void addTableRow(Multiplayerlist& list, Versuspage& page, std::size_t index) {
     Text& prize = addTablePlate(*list._list, table, {{0, plateY(index)}, kPlateSize});
     Object& plate = *prize.object().parent();
     kit::slideIn(plate, {120, 0}, 0.05f * float(index));
+    list.tablePlates.push_back(plate);
     kit::icon(plate, "friends", {-192, -20}, 22, theme::Muted);
     list._Allplayersonlinetexts.push_back(
         kit::text(plate, "Playersonline", "",
@@ -66,6 +68,9 @@ void addTableHint(Object& list) {
     const auto hint = [] {
         const bool isWeak = GameScreen::Instance && GameScreen::Instance->isForceLoadGameInWeakCondition;
         if (isWeak) return localised("no connection: you will fight a stand-in");
+        if (TGameClient::mee && !TGameClient::mee->isConnectedAndReady()) {
+            return localised("connecting: a table is paid for once its room is reached");
+        }
         return localised(FriendListGUI::JoiningFrndRoomID.empty() ? "pick a table"
                                                                   : "pick a table to join your friend");
     };

@@ -211,18 +211,27 @@ void RoomHub::leave(Client& client) {
 }
 
 void RoomHub::findFriends(Client& client, const Packet& request) {
-    Table found;
+    Table found, joinable, listed;
     std::size_t bytes = 0;
     for (const auto& entry : request.table(0)) {
         const auto online = online_.find(entry.first);
         if (online == online_.end() || online->second->realm != client.realm) continue;
         // Where a player is, which lets others join them, is told only to those they have added as friends.
         const bool told = directory_.hasFriend && directory_.hasFriend(entry.first, client.userId);
-        const std::string room = told && online->second->room ? online->second->room->name : "";
-        bytes += entry.first.size() + room.size();
-        if (bytes < kLargestPacket / 2) found[entry.first] = room;
+        const Room* room = told ? online->second->room : nullptr;
+        bytes += 2 * entry.first.size() + (room ? room->name.size() + kLongestText : 0);
+        if (bytes >= kLargestPacket / 2) continue;
+        found[entry.first] = room ? room->name : "";
+        if (!room) continue;
+        joinable[entry.first] = room->open && std::ssize(room->players) < room->mostPlayers;
+        for (const auto& key : room->listedKeys) {
+            if (const auto value = room->properties.find(key.first); value != room->properties.end()) {
+                listed[entry.first] = value->second;
+                break;
+            }
+        }
     }
-    answer(client, Operation::FindFriends, kOk, {}, {std::move(found)});
+    answer(client, Operation::FindFriends, kOk, {}, {std::move(found), std::move(joinable), std::move(listed)});
 }
 
 bool RoomHub::serveInRoom(Client& client, const Packet& request) {

@@ -33,7 +33,8 @@ enum class Operation : std::uint8_t {
     JoinRoom = 226,
     /// number: most players, or 0 for any; [0]: the listed properties expected. A match is answered as JoinRoom.
     JoinRandomRoom = 225,
-    /// [0]: user ids as keys. Answer: [0]: for those online, their room's name.
+    /// [0]: user ids as keys. Answer: [0]: for those online, their room's name; [1]: for those in a room, whether it
+    /// takes another player now; [2]: for those in a room, the value of the first property that it lists for the lobby.
     FindFriends = 222,
     LeaveRoom = 254,
     /// [0]: values; [1], when given: the values that must stand for the write to count.
