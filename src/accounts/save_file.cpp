@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "shell/loading_screen.h"
 
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -98,6 +99,11 @@ std::string SaveLoadManager::GetHashedData(std::string_view json) {
     crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(salted.data()), salted.size());
     // No leading zeros: files that players already have are checked against this form.
     return fmt::format("{:X}", fmt::join(digest, ""));
+}
+
+void refreshSaveRecord() {
+    SaveLoadManager::SaveGame();
+    SaveLoadManager::LoadGame();
 }
 
 void SaveLoadManager::SaveGame() {

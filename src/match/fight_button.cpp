@@ -177,14 +177,4 @@ void UI_Control::useBooster(const char* key) {
     prefs().setInt(key, 0);
 }
 
-void UI_Control::FadeIn(float timevalue, float delayvalue, float fromvalue, float tovalue) {
-    tween::value(object(), fromvalue, tovalue, {.time = timevalue, .delay = delayvalue, .ease = Ease::Linear},
-                 whileAlive(&UI_Control::callback));
-}
-
-// The tint takes the picture's lettering and edges along.
-void UI_Control::callback(float val) {
-    object().tint.a = val;
-}
-
 } // namespace ib

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "platform/core/object.h"
+#include "shell/object_helpers.h"
 
 namespace ib {
 
 class Camera;
 class UIcontrol;
 
-class UI_Control : public Component {
+/// A fight button; pictures of other screens carry it to fade, as a TintFader.
+class UI_Control : public TintFader {
 public:
     // clang-format off
     enum class Buttonenum {
@@ -36,9 +38,6 @@ public:
     void OnMouseEnterFunc();
     void OnMouseExitFunc();
 
-    /// Fades the image of this object; pictures of other screens carry the component for this alone.
-    void FadeIn(float timevalue, float delayvalue, float fromvalue, float tovalue);
-
 private:
     void firstFrame() override;
     void hidden() override;
@@ -48,7 +47,6 @@ private:
     void Checkfunction();
     void Checkblockfunction();
     void Clickfunctions();
-    void callback(float val);
     void selectAttack(int number);
     void useBooster(const char* key);
     bool isDirection() const;

@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/countdown.h"
+#include "shell/exit_dialogs.h"
 #include "shell/fight_audio.h"
 #include "shell/robot_slot.h"
 #include "shell/wallet.h"
@@ -46,6 +47,9 @@ void scaleFlat(Object& object, float scale) {
 
 void UIcontrol::created() {
     Obj = this;
+    // A question over the fight closes the pause popup, and either answer lets the fight go on.
+    Exitset::askedEvent.subscribe(*this, [this] { Hidepausepopup(); });
+    Exitset::resumeEvent.subscribe(*this, [] { frameClock().timeScale = 1; });
 }
 
 void UIcontrol::showFighters() {

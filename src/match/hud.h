@@ -125,6 +125,8 @@ public:
     void Gotolevelfail();
     void ClickonTutorialfinishbtn();
     void Showexitset();
+    /// The back action in a fight with no page open: the exit question, or from a result the way home.
+    void backFromFight();
     void Showwatchvideopopupnow();
     void Watchvideosuccessful();
     void Gotomenu();

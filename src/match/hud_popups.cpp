@@ -95,6 +95,22 @@ void UIcontrol::Showpausepopup() {
     audio().paused = true;
 }
 
+void UIcontrol::backFromFight() {
+    const auto isOn = [](const Object* object) { return object && object->isShown(); };
+    const bool tutorial = _leveltarget && _leveltarget->Istutorial;
+    if (tutorial || isOn(Tournamentcupset) || isOn(_Reviveset)) return;
+
+    Checklevelstatus* result = Checklevelstatus::Obj;
+    if (storeManager::isMultiPlayer || AIplayercontroller::IsautoAIactive) {
+        if (result && (isOn(result->Completset) || isOn(result->Failset))) result->Homebtnclicked();
+    } else if (!isOn(Checklevelset)) {
+        Showexitset();
+    } else if (result) {
+        const bool popupOpen = isOn(result->_Ratepopupobj) || isOn(result->_Sharepopupobj);
+        popupOpen ? result->Homebtnclicked() : result->GotoHome();
+    }
+}
+
 void UIcontrol::Hidepausepopup() {
     Powerupset->show();
     closePage(*Pauseset);

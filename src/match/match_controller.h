@@ -4,6 +4,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
+#include "shell/fight_audio.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ public:
     static inline int& AIplayerselected = perRun(1);
     static inline int& AIplayermode = perRun(1);
 
-    static inline int& Currentround = perRun(0); ///< From 0.
+    static inline int& Currentround = FightStanding::round; ///< From 0.
     static inline int& Noofplayerwin = perRun(0);
     static inline int& NoofAIplayerwin = perRun(0);
 

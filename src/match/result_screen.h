@@ -4,6 +4,7 @@
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
+#include "shell/fight_audio.h"
 
 namespace ib {
 
@@ -15,7 +16,7 @@ class Checklevelstatus : public Component {
 public:
     static inline Ref<Checklevelstatus> Obj;
 
-    static inline bool& Islevelcomplete = perRun(false); ///< The match was won.
+    static inline bool& Islevelcomplete = FightStanding::won; ///< The match was won.
     static inline bool& Gotoupgradenow = perRun(false);
     /// Tell the next scene how the last match ended.
     static inline bool& Isfromlevelcomplete = perRun(false);

@@ -3,6 +3,7 @@
 #include "fight/booster_page.h"
 #include "fight/opponent_robot.h"
 #include "match/fight_button.h"
+#include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/match_mode.h"
 #include "menus/guided_tour.h"
@@ -59,6 +60,13 @@ std::string Versuspage::Settrimmedname(std::string_view name) {
 
 void Versuspage::created() {
     mee = this;
+    BackNavController::setSceneBack(*this, [this] {
+        if (!Ingameset->isShown()) {
+            Gotogameselection();
+        } else if (UIcontrol::Obj) {
+            UIcontrol::Obj->backFromFight();
+        }
+    });
     if (AsyncLoading::mee) AsyncLoading::mee->progressVal = 50;
     Loadingsetup->setShown(storeManager::isMultiPlayer);
     if (storeManager::isMultiPlayer) {

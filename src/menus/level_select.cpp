@@ -26,6 +26,7 @@ void leaveMapWithSound() {
 
 void Selectlevel::created() {
     Obj = this;
+    BackNavController::setSceneBack(*this, [this] { Gotogameselection(); });
     onMessage("Selectedlevel", &Selectlevel::Selectedlevel);
 }
 

@@ -5,6 +5,7 @@
 #include "match/result_screen.h"
 #include "match/versus_page.h"
 #include "menus/garage.h"
+#include "menus/guided_tour.h"
 #include "menus/level_map.h"
 #include "menus/level_select.h"
 #include "menus/menu_camera.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/game_configs.h"
+#include "shell/exit_dialogs.h"
 #include "shell/menu_audio.h"
 #include "shell/stored_values.h"
 #include "shell/wallet.h"
@@ -41,6 +43,11 @@ void showModeButton(Mode mode, Button& button, Object& lock, Text& label) {
 
 void gameSelection::created() {
     mee = this;
+    BackNavController::setSceneBack(*this, [this] {
+        if (Showcharacterhelp::Obj) return;
+        ExitPromotion* promotion = ExitPromotion::current;
+        promotion && promotion->offered() ? promotion->Show() : ShowGameexitset();
+    });
     setGoldNDiamondCount();
     frameClock().timeScale = 1;
     if (GameScreen::Instance) GameScreen::Instance->object().destroy();

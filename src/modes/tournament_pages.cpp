@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/ad_facade.h"
+#include "shell/exit_dialogs.h"
 #include "shell/menu_audio.h"
 
 namespace ib {
@@ -103,6 +104,8 @@ void championshipPage::backBtnClick() {
 
 void tournmentPage::created() {
     mee = this;
+    // A question closed by the back action leaves this page the topmost again.
+    ib::Exitset::closedEvent.subscribe(*this, [this] { UpdatePageStatus(); });
     object().hide();
 }
 

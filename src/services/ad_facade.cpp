@@ -20,6 +20,7 @@ AdmobAds& wrapper() {
 void admanager::created() {
     if (instance) return object().destroy();
     instance = this;
+    current = this;
     object().keepAcrossScenes();
 }
 

@@ -1,19 +1,13 @@
 // admanager: the ads as pages see them. It picks a network by priority and pays a watched video's reward.
 #pragma once
 
-#include "platform/core/per_run.h"
-#include "platform/core/signal.h"
+#include "shell/ads.h"
 
 namespace ib {
 
-/// What a rewarded video is watched for.
-enum class Rewardtype { Revive, Duelwar, Reward, Doublehealth };
-
-class admanager : public Component {
+class admanager : public Ads {
 public:
     static inline Ref<admanager> instance;
-    /// Raised once for each video of the kind Duelwar that was watched to its end.
-    static inline Signal<>& duelwarRewardEvent = perRun<Signal<>>();
 
     // Which network is asked first. With neither flag of a kind, no ad of that kind is shown.
     bool AdmobPriorityInter = false;
@@ -24,9 +18,9 @@ public:
     /// Whether asking for a rewarded video would show one now.
     static bool isRewardedVideoReady();
 
-    void ShowGenericVideoAd();
-    /// `kind` is a Rewardtype. With no video ready nothing happens, and the caller is not told.
-    void ShowRewardedVideAdGeneric(int kind);
+    void ShowGenericVideoAd() override;
+    void ShowRewardedVideAdGeneric(int kind) override;
+    bool rewardedVideoReady() const override { return isRewardedVideoReady(); }
     void rewardOfRewardedVideo();
     void showVideoAd();
     void showRewardedVideoAd();
@@ -48,11 +42,6 @@ private:
     void created() override;
     void firstFrame() override;
 };
-
-/// One interstitial, when the facade exists and a network has one.
-inline void showInterstitial() {
-    if (admanager::instance) admanager::instance->ShowGenericVideoAd();
-}
 
 /// Shows banners for as long as its page is shown.
 class NewBannerHandler : public Component {
@@ -78,21 +67,6 @@ public:
 
 private:
     void created() override { mee = this; }
-};
-
-/// The older entry for rewarded videos, which the offers that are switched off still call. It shows and pays nothing.
-class GoogleMobileAdsDemoScript : public Component {
-public:
-    using Rewardtype = ib::Rewardtype;
-
-    static inline Ref<GoogleMobileAdsDemoScript> mee;
-
-    Rewardtype _rewardtype = Rewardtype::Revive;
-
-    void ShowRewardBasedVideo() {}
-
-private:
-    void firstFrame() override { mee = this; }
 };
 
 } // namespace ib

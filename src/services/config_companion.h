@@ -15,8 +15,6 @@ class GameConfigs2015 : public Component {
 public:
     static constexpr const char* PGS_KEY = "PGSSignedIn";
 
-    /// Raised when the configuration document has been parsed.
-    static inline Signal<>& UpdateLangXMLEvent = perRun<Signal<>>();
     static inline bool& isNewUser = perRun(true);
     static inline bool& ShowAchievementsOnSignIn = perRun(false);
     static inline bool& ShowLeaderBoardsOnSignIn = perRun(false);

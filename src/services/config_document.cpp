@@ -7,6 +7,7 @@
 #include "services/exit_page.h"
 #include "services/first_scene_loader.h"
 #include "services/game_configs.h"
+#include "shell/localisation.h"
 #include "shell/stored_values.h"
 
 namespace ib {
@@ -101,7 +102,7 @@ void gameConfigs::applyDocument() {
     shareDynamicLink = requiredValue(game, "urlFB");
     Ref(object().get<GameConfigs2015>())->setMoreGames();
     preloadExitPage(*xmlDoc);
-    GameConfigs2015::UpdateLangXMLEvent.raise();
+    languageSetup::configurationReadEvent.raise();
     applyOffers();
 }
 

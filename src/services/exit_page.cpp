@@ -54,6 +54,7 @@ std::optional<pugi::xml_node> exitSection() {
 void ExitPageImage::created() {
     object().keepAcrossScenes();
     obj = this;
+    current = this;
     setShown(exitPop, false);
     setShown(ingameExitPop, false);
 }
@@ -68,6 +69,10 @@ void ExitPageImage::init() {
     linkToTryMe = requiredValue(*section, "linkto");
     linkToTryMeImageLink = requiredValue(*section, "img");
     log::debug("Exit image loading in start....");
+}
+
+bool ExitPageImage::offered() const {
+    return !GameConfigs2015::allMoregamesLinkData.empty();
 }
 
 void ExitPageImage::Show() {

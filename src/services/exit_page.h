@@ -3,6 +3,7 @@
 
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
+#include "shell/exit_dialogs.h"
 #include "shell/page_stack.h"
 
 namespace ib {
@@ -10,7 +11,7 @@ namespace ib {
 class Image;
 
 /// Show and Hide route by the names of the scene and of its objects: see exit_page.cpp.
-class ExitPageImage : public Component {
+class ExitPageImage : public ExitPromotion {
 public:
     static inline Ref<ExitPageImage> obj;
     static inline std::string& linkToTryMe = perRun<std::string>();
@@ -23,7 +24,9 @@ public:
 
     /// Takes the links from the configuration once that is parsed. Throws ConfigError when they are missing.
     void init();
-    void Show();
+    /// While the configuration lists another game.
+    bool offered() const override;
+    void Show() override;
     void Hide();
     void ExitNo() { Hide(); }
     void ExitYes();

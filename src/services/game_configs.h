@@ -4,6 +4,7 @@
 
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
+#include "shell/star_rating.h"
 
 namespace pugi {
 class xml_document;
@@ -22,8 +23,7 @@ public:
     static constexpr const char* OTHER_page = "otherspage";
     static constexpr const char* ACTION_Chart = "Actionchartboost";
     static constexpr const char* ACTION_Admob = "Actionadmob";
-    /// "true" once the player has rated the game.
-    static constexpr const char* kRatedKey = "rated";
+    static constexpr const char* kRatedKey = RatePopup::kRatedKey;
 
     // Set by the scene
 

@@ -1,15 +1,12 @@
 #include "shell/exit_dialogs.h"
 
-#include "match/hud.h"
-#include "modes/tournament_pages.h"
 #include "platform/core/application.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
 #include "platform/motion/tween.h"
 #include "platform/ui/collider.h"
-#include "services/ad_facade.h"
-#include "services/exit_page.h"
+#include "shell/ads.h"
 
 namespace ib {
 namespace {
@@ -19,27 +16,23 @@ constexpr std::string_view kPausedScene = "Loopscene1";
 constexpr std::string_view kResumedScene = "Upgradecar";
 constexpr float kTintFadeSeconds = 0.5f;
 
-void resumeFight() {
-    if (UIcontrol::Obj) frameClock().timeScale = 1;
-}
-
 } // namespace
 
 void Exitset::shown() {
     UpdatePageStatus();
-    if (UIcontrol::Obj) UIcontrol::Obj->Hidepausepopup();
+    askedEvent.raise();
     showInterstitial();
 }
 
 void Exitset::backClose() {
     object().hide();
-    resumeFight();
-    if (tournmentPage::mee) tournmentPage::mee->UpdatePageStatus();
+    resumeEvent.raise();
+    closedEvent.raise();
 }
 
 void Exitset::Yesbtnclicked() {
     Close();
-    resumeFight();
+    resumeEvent.raise();
 }
 
 void QuitPage::created() {
@@ -91,8 +84,6 @@ void onMousePress::OnMouseDown() {
     } else if (name == "Exit_No") {
         log::debug("Exit_No...");
         QuitPage::obj->HideQuitPage();
-    } else if (name == "GotoUrl" && ExitPageImage::obj) {
-        ExitPageImage::obj->AfterClick();
     }
 }
 

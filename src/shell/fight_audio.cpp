@@ -1,7 +1,5 @@
 #include "shell/fight_audio.h"
 
-#include "match/match_controller.h"
-#include "match/result_screen.h"
 #include "platform/core/random.h"
 #include "platform/storage/preferences.h"
 #include "shell/menu_audio.h"
@@ -48,7 +46,7 @@ void Soundmanager::Stopbgsound() {
 }
 
 void Soundmanager::Playclipsnow() {
-    play(*Roundsound, Roundclip.at(Leveltarget::Currentround));
+    play(*Roundsound, Roundclip.at(FightStanding::round));
     startRoutine(cueFight());
 }
 
@@ -65,7 +63,7 @@ void Soundmanager::Knockoutsound() {
 
 void Soundmanager::Checklevelstatussounds() {
     for (AudioSource* source : Levelaudiosources) source->loop = false;
-    play(*Levelaudiosources[0], Levelcompletesounds.at(Checklevelstatus::Islevelcomplete ? 1 : 0));
+    play(*Levelaudiosources[0], Levelcompletesounds.at(FightStanding::won ? 1 : 0));
     play(*Levelaudiosources[1], Levelcompletesounds.at(3));
     play(*Levelaudiosources[2], Levelcompletesounds.at(2));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/object.h"
+#include "platform/core/per_run.h"
 
 namespace ib {
 
@@ -13,6 +14,12 @@ enum RobotClip {
     kLightComboClip, kBlockClip, kSpecialMoveClip, kFallClip, kWinClip, kFinalFallClip,
 };
 // clang-format on
+
+/// What the arena's sounds follow of the match being fought. The match keeps it under its own names.
+struct FightStanding {
+    static inline int& round = perRun(0);    ///< From 0.
+    static inline bool& won = perRun(false); ///< The match was won.
+};
 
 class Soundmanager : public Component {
 public:

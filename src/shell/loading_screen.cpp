@@ -1,6 +1,5 @@
 #include "shell/loading_screen.h"
 
-#include "accounts/save_file.h"
 #include "platform/core/random.h"
 #include "platform/core/scenes.h"
 #include "platform/core/world.h"
@@ -29,11 +28,6 @@ void loadRotater::loadingprogress() {
     std::string& text = loadingTxt->text;
     text += '.';
     if (text.size() > first_.size() + kDotsAdded) text = first_;
-}
-
-void PanelLoading::hidden() {
-    SaveLoadManager::SaveGame();
-    SaveLoadManager::LoadGame();
 }
 
 bool isSceneLoading() {

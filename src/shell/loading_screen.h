@@ -33,9 +33,12 @@ private:
     std::string first_; ///< "Loading." in the chosen language.
 };
 
+/// Saves the save record and reads it back. The accounts, which keep the record, define it (accounts/save_file.cpp).
+void refreshSaveRecord();
+
 /// Marks a loading screen. Hiding it saves the save record and reads it back.
 class PanelLoading : public Component {
-    void hidden() override;
+    void hidden() override { refreshSaveRecord(); }
 };
 
 /// A scene is on its way, or a loading screen says that one will be.

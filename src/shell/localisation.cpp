@@ -5,7 +5,6 @@
 #include "platform/core/strings.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/text.h"
-#include "services/config_companion.h"
 #include "shell/stored_values.h"
 
 #include <set>
@@ -45,7 +44,7 @@ void chooseFont(Text& label, bool isButton) {
 void languageSetup::created() {
     object().keepAcrossScenes();
     langObj = this;
-    GameConfigs2015::UpdateLangXMLEvent.subscribe(*this, [this] {
+    configurationReadEvent.subscribe(*this, [this] {
         log::warn("Updating language XML.. Version number changed");
         if (isXMLFromResource) loadXmlData();
     });

@@ -25,6 +25,8 @@ public:
     static inline auto& AllAttributes = perRun<std::map<std::string, std::string, std::less<>>>();
     /// Raised after the texts have changed.
     static inline Signal<>& languageSetupEvent = perRun<Signal<>>();
+    /// Raised by the configuration service once it has read its document, which may bring a newer table.
+    static inline Signal<>& configurationReadEvent = perRun<Signal<>>();
 
     /// The header's names in lower case.
     std::vector<std::string> languagesList;

@@ -1,7 +1,5 @@
 #include "shell/menu_audio.h"
 
-#include "menus/level_select.h"
-#include "menus/main_menu.h"
 #include "platform/motion/tween.h"
 
 namespace ib {
@@ -12,7 +10,6 @@ void Menusoundmanager::created() {
     if (obj) return object().destroy();
     obj = this;
     object().keepAcrossScenes();
-    startRoutine(gameSelection::loadMissionData());
 }
 
 void Menusoundmanager::firstFrame() {
@@ -41,10 +38,6 @@ void Menusoundmanager::Checkmutemusic() {
 
 void Menusoundmanager::Checkmutesound() {
     for (int source = MusicSource + 1; source < kSourceCount; ++source) _Allaudiosources[source]->mute = Issoundmute;
-}
-
-void Menusoundmanager::CheckXmldata() {
-    if (!Selectlevel::xmlDoc) Selectlevel::Getdata();
 }
 
 void Menusoundmanager::FadeInsound(Object& target, float volume) {

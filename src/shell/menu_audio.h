@@ -49,7 +49,6 @@ public:
 
     void Checkmutemusic();
     void Checkmutesound();
-    void CheckXmldata();
 
     // The target's source, over 2 s. A faded source plays on in silence.
     static void FadeInsound(Object& target, float volume);

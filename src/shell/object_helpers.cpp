@@ -1,9 +1,15 @@
 #include "shell/object_helpers.h"
 
 #include "platform/core/log.h"
+#include "platform/motion/tween.h"
 #include "platform/ui/collider.h"
 
 namespace ib {
+
+void TintFader::FadeIn(float timevalue, float delayvalue, float fromvalue, float tovalue) {
+    tween::value(object(), fromvalue, tovalue, {.time = timevalue, .delay = delayvalue, .ease = Ease::Linear},
+                 whileAlive(&TintFader::callback));
+}
 
 void OnClickCall::created() {
     onMessage(kClickMessage, &OnClickCall::OnClick);

@@ -7,6 +7,15 @@
 
 namespace ib {
 
+/// Fades its object's tint, which takes a picture's lettering and edges along.
+class TintFader : public Component {
+public:
+    void FadeIn(float timevalue, float delayvalue, float fromvalue, float tovalue);
+
+private:
+    void callback(float val) { object().tint.a = val; }
+};
+
 class Dontdestroythisobj : public Component {
     void created() override { object().keepAcrossScenes(); }
 };

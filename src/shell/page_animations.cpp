@@ -1,11 +1,11 @@
 #include "shell/page_animations.h"
 
-#include "match/fight_button.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
 #include "platform/graphics/mesh.h"
 #include "platform/motion/animator.h"
 #include "platform/ui/canvas.h"
+#include "shell/object_helpers.h"
 
 namespace ib {
 namespace {
@@ -70,7 +70,7 @@ void AsyncLevelLoadingAnim::created() {
 void Introwordanim::shown() {
     constexpr float kSlideSeconds = 0.15f;
     for (std::size_t i = 0; i < Objs.size(); ++i) {
-        auto* fader = Objs[i] ? Objs[i]->get<UI_Control>() : nullptr;
+        auto* fader = Objs[i] ? Objs[i]->get<TintFader>() : nullptr;
         if (!fader) continue;
         fader->FadeIn(kSlideSeconds, 0, 0, 1);
         tween::moveTo(*Objs[i], {.x = 525 * kWordSides[i]},

@@ -1,62 +1,16 @@
 #include "shell/page_stack.h"
 
-#include "fight/opponent_robot.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
-#include "match/result_screen.h"
-#include "match/versus_page.h"
-#include "menus/guided_tour.h"
-#include "menus/level_select.h"
-#include "menus/main_menu.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/core/world.h"
 #include "platform/storage/preferences.h"
-#include "services/config_companion.h"
-#include "services/exit_page.h"
 #include "shell/loading_screen.h"
 #include "shell/scene_loader.h"
 #include "shell/wallet.h"
 
 namespace ib {
 namespace {
-
-bool isOn(const Object* object) {
-    return object && object->isShown();
-}
-
-void backFromFight(UIcontrol& hud) {
-    const bool tutorial = hud._leveltarget && hud._leveltarget->Istutorial;
-    if (tutorial || isOn(hud.Tournamentcupset) || isOn(hud._Reviveset)) return;
-
-    Checklevelstatus* result = Checklevelstatus::Obj;
-    if (storeManager::isMultiPlayer || AIplayercontroller::IsautoAIactive) {
-        if (result && (isOn(result->Completset) || isOn(result->Failset))) result->Homebtnclicked();
-    } else if (!isOn(hud.Checklevelset)) {
-        hud.Showexitset();
-    } else if (result) {
-        const bool popupOpen = isOn(result->_Ratepopupobj) || isOn(result->_Sharepopupobj);
-        popupOpen ? result->Homebtnclicked() : result->GotoHome();
-    }
-}
-
-void backFromScene(std::string_view scene) {
-    if (contains(scene, Scenenames::Menupage)) {
-        if (Showcharacterhelp::Obj || !gameSelection::mee) return;
-        // While there is another game to promote, the kept exit page asks, with that game beside the question.
-        const bool promotes = !GameConfigs2015::allMoregamesLinkData.empty() && ExitPageImage::obj;
-        promotes ? ExitPageImage::obj->Show() : gameSelection::mee->ShowGameexitset();
-    } else if (contains(scene, Scenenames::Levelselection)) {
-        if (Selectlevel::Obj) Selectlevel::Obj->Gotogameselection();
-    } else if (contains(scene, Scenenames::ArenaPrefix) && Versuspage::mee) {
-        if (!isOn(Versuspage::mee->Ingameset)) {
-            Versuspage::mee->Gotogameselection();
-        } else if (UIcontrol::Obj) {
-            backFromFight(*UIcontrol::Obj);
-        }
-    }
-}
 
 void forgetPages() {
     BackNavController::pageNavigationStr.clear();
@@ -108,10 +62,15 @@ std::vector<std::string> BackNavController::openPages() {
     return names;
 }
 
+void BackNavController::setSceneBack(Component& owner, std::function<void()> back) {
+    sceneBackOwner_ = &owner;
+    sceneBack_ = std::move(back);
+}
+
 void BackNavController::BackNavigationCheck() {
     log::debug(" Closing.. pageNavigationStr {}", pageNavigationStr);
     if (pageNavigationStr.empty()) {
-        backFromScene(scenes().currentName());
+        if (sceneBackOwner_ && sceneBack_) sceneBack_();
     } else {
         Trimstring(split(pageNavigationStr, '_').back());
     }

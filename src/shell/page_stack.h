@@ -4,6 +4,8 @@
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
 
+#include <functional>
+
 namespace ib {
 
 /// One in each scene that has pages.
@@ -26,12 +28,17 @@ public:
     static void hideTint();
     /// The open pages' names, the topmost last.
     static std::vector<std::string> openPages();
+    /// The scene's own way back, which the back action takes with no page open. It lasts as long as `owner`, and
+    /// a later one replaces it.
+    static void setSceneBack(Component& owner, std::function<void()> back);
 
     void Checklist(Object& page);
 
 private:
     static inline Ref<BackNavController> _instance;
     static inline Ref<Object> tintImageStatic;
+    static inline Ref<Component> sceneBackOwner_;
+    static inline std::function<void()>& sceneBack_ = perRun<std::function<void()>>();
 
     void created() override;
     void sceneLoaded() override;

@@ -1,11 +1,11 @@
 #include "shell/scene_effects.h"
 
-#include "match/fight_button.h"
 #include "platform/core/clocks.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh.h"
 #include "platform/motion/tween.h"
 #include "platform/ui/collider.h"
+#include "shell/object_helpers.h"
 
 #include <set>
 
@@ -113,7 +113,7 @@ void Snapshotcontroller::update() {
 }
 
 void Snapshotcontroller::Showflashnow() {
-    const Ref fader = Flashonscreenobj->get<UI_Control>();
+    const Ref fader = Flashonscreenobj->get<TintFader>();
     fader->FadeIn(0.1f, 0, 0, 0.5f);
     fader->FadeIn(0.1f, 0.1f, 0.5f, 0);
 }

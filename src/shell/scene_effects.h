@@ -104,7 +104,7 @@ private:
 /// A camera flash on the space key.
 class Snapshotcontroller : public Component {
 public:
-    /// Carries a UI_Control, for its fade.
+    /// Carries a TintFader.
     Ref<Object> Flashonscreenobj;
 
     void Showflashnow();

@@ -5,7 +5,6 @@
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
-#include "services/game_configs.h"
 #include "shell/localisation.h"
 
 namespace ib {
@@ -47,7 +46,7 @@ void RatePopup::RateNow() {
 }
 
 void RatePopup::ThankyouClick() {
-    prefs().setFlag(gameConfigs::kRatedKey, true);
+    prefs().setFlag(kRatedKey, true);
     Close();
 }
 

@@ -9,6 +9,9 @@ class Text;
 
 class RatePopup : public Component {
 public:
+    /// "true" once the player has rated the game.
+    static constexpr const char* kRatedKey = "rated";
+
     Ref<Text> Description, Feedback;
     Ref<Object> thankyouBtn, plsRateBtn;
     ObjectRefs fillStars;

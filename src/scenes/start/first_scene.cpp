@@ -1,4 +1,5 @@
 // The first scene: it creates everything that lives for the whole run, behind a progress bar.
+#include "menus/main_menu.h"
 #include "platform/core/world.h"
 #include "platform/device/links.h"
 #include "platform/storage/settings.h"
@@ -35,6 +36,8 @@ void addMenuAudio() {
     auto& sounds = object.add<Menusoundmanager>();
     for (auto& source : sounds._Allaudiosources) source = object.addChild("Source").add<AudioSource>();
     for (const auto& [clip, name] : kClips) sounds._Allclips[clip] = audio().clip(std::string("menu/") + name);
+    // The levels' data is read once, on the kept sound manager, the frame after the first scene.
+    sounds.startRoutine(gameSelection::loadMissionData());
 }
 
 void addAds() {

@@ -26,6 +26,14 @@ private:
     void shown() override { link->setShown(canOpenLink(ExitPageImage::linkToTryMe)); }
 };
 
+/// The quit dialog's link to another of the maker's games.
+class PromotionLink : public Component {
+    void created() override { onMessage(kPointerDownMessage, &PromotionLink::open); }
+    void open() {
+        if (ExitPageImage::obj) ExitPageImage::obj->AfterClick();
+    }
+};
+
 Object& addQuestion(Object& parent, std::string name, std::string titleKey, std::string questionKey, Color accent,
                     Vec2 size = {640, 320}) {
     Object& popup = kit::popup(parent, std::move(name), std::move(titleKey), {.size = size, .accent = accent});
@@ -175,7 +183,7 @@ void addQuitPage() {
     dialog.add<KeptPage>([&page] { page.HideQuitPage(); });
     Object& link =
         kit::colliderButton(dialog, "GotoUrl", "try another of our games", {.at = {0, -216}, .size = {512, 64}});
-    link.add<onMousePress>();
+    link.add<PromotionLink>();
     link.add<ClickButtonEffect>();
     dialog.add<Promotion>().link = link;
     for (const auto& [name, key, at, look] : {std::tuple{"Exit_No", "keep playing", kLeftAnswer, kit::Primary},

@@ -1,4 +1,5 @@
 // The splash and the title.
+#include "accounts/title.h"
 #include "art/arenas.h"
 #include "art/fighter.h"
 #include "art/icons.h"
@@ -23,7 +24,6 @@
 #include "shell/robot_slot.h"
 #include "shell/scene_effects.h"
 #include "shell/screen_fitting.h"
-#include "shell/title.h"
 
 namespace ib {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/title.h"
+#include "accounts/title.h"
 
 #include "accounts/backend_connection.h"
 #include "menus/main_menu.h"
