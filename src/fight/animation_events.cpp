@@ -1,12 +1,12 @@
 #include "fight/animation_events.h"
 
 #include "fight/fight_camera.h"
+#include "fight/fight_match.h"
 #include "fight/hit_models.h"
+#include "fight/hud_link.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
 #include "platform/core/random.h"
 #include "platform/motion/tween.h"
 #include "shell/localisation.h"
@@ -43,7 +43,7 @@ RobotController* Hitcontroller::robot() const {
 }
 
 void Hitcontroller::Hitcontrollerstart() {
-    if (const Leveltarget* match = Leveltarget::Obj) {
+    if (const FightMatch* match = FightMatch::current) {
         _playermovement = match->_playermovement;
         _AIplayercontroller = match->_AIplayercontroller;
     }

@@ -1,8 +1,6 @@
 #include "fight/booster_page.h"
 
-#include "match/match_controller.h"
-#include "match/versus_page.h"
-#include "menus/level_map.h"
+#include "fight/fight_match.h"
 #include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/control.h"
@@ -23,17 +21,16 @@ bool isHeld(const char* flag) {
 
 const char* flagOf(int choice) {
     switch (choice) {
-    case Powerupadd::kPowerPunch: return Levelshandler::Purchasepowerpunch;
-    case Powerupadd::kHealthKit: return Levelshandler::Purchasehealth;
-    case Powerupadd::kShield: return Levelshandler::Purchaseshield;
+    case Powerupadd::kPowerPunch: return Powerupadd::Purchasepowerpunch;
+    case Powerupadd::kHealthKit: return Powerupadd::Purchasehealth;
+    case Powerupadd::kShield: return Powerupadd::Purchaseshield;
     default: return nullptr;
     }
 }
 
 } // namespace
 
-const std::array<const char*, 3> Powerupadd::kFlags{Levelshandler::Purchasepowerpunch, Levelshandler::Purchaseshield,
-                                                    Levelshandler::Purchasehealth};
+const std::array<const char*, 3> Powerupadd::kFlags{Purchasepowerpunch, Purchaseshield, Purchasehealth};
 
 bool Powerupadd::isAnyHeld() {
     return std::ranges::any_of(kFlags, isHeld);
@@ -50,7 +47,7 @@ void Powerupadd::shown() {
     if (Isingame) return Checkpowerups();
 
     UpdatePageStatus();
-    const int slot = slotOf(Leveltarget::Playerselected, Leveltarget::Playermode);
+    const int slot = slotOf(FightMatch::Playerselected, FightMatch::Playermode);
     log::debug("Robo number :: {}", slot + 1);
     Setpriceforpowerup = priceForSlot(slot);
     for (Text* cost : Powerupcosts) cost->text = std::to_string(Setpriceforpowerup);
@@ -78,7 +75,7 @@ void Powerupadd::Disableallbtns() {
 }
 
 void Powerupadd::backClose() {
-    if (Versuspage::mee) Versuspage::mee->Checkpurchasedpoweups();
+    closedEvent.raise();
     object().hide();
 }
 

@@ -1,9 +1,8 @@
 #include "fight/fight_camera.h"
 
+#include "fight/fight_match.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
-#include "match/match_controller.h"
-#include "menus/level_select.h"
 #include "platform/core/clocks.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh.h"
@@ -25,11 +24,11 @@ constexpr float kFarthest = 8.2f;
 } // namespace
 
 void Camfollow::firstFrame() {
-    if (Selectlevel::Themenumber == kFarViewArena) object().get<Camera>()->farClip = 300;
+    if (FightMatch::Themenumber == kFarViewArena) object().get<Camera>()->farClip = 300;
 }
 
 void Camfollow::Camfollowstart() {
-    _leveltarget = Leveltarget::Obj;
+    _leveltarget = FightMatch::current;
     if (!_leveltarget) return;
     _Playermovement = _leveltarget->_playermovement;
     _AIplayercontroller = _leveltarget->_AIplayercontroller;

@@ -10,7 +10,7 @@
 namespace ib {
 
 class AIplayercontroller;
-class Leveltarget;
+class FightMatch;
 class Playermovement;
 struct Mesh;
 
@@ -47,7 +47,7 @@ private:
     /// controls: as close to `Offsetx` and `Offsetz` as that allows.
     std::pair<float, float> framing();
 
-    Ref<Leveltarget> _leveltarget;
+    Ref<FightMatch> _leveltarget;
     Ref<Playermovement> _Playermovement;
     Ref<AIplayercontroller> _AIplayercontroller;
     /// Each part's box in its own space.

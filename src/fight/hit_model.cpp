@@ -1,11 +1,11 @@
 #include "fight/hit_models.h"
 
 #include "fight/animation_events.h"
+#include "fight/fight_match.h"
+#include "fight/hud_link.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
 #include "platform/core/random.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/tween.h"
@@ -24,7 +24,7 @@ void HitModel::bindTo(const RobotController& own) {
     _Thisanimator = object().get<Animator>();
 }
 
-Leveltarget& HitModel::match() const {
+FightMatch& HitModel::match() const {
     return *_playermovement->_leveltarget;
 }
 

@@ -8,11 +8,11 @@ namespace ib {
 
 class AIplayercontroller;
 class Animator;
-class Leveltarget;
+class FightMatch;
 class Playermovement;
 class RobotController;
 class Text;
-class UIcontrol;
+class HudLink;
 
 /// What both hit models have in common. It sits on the robot's model.
 class HitModel : public Component {
@@ -72,7 +72,7 @@ protected:
     void concede();
     bool isRoundOver() const;
     /// The match that the robots fight in, as their controllers bound it.
-    Leveltarget& match() const;
+    FightMatch& match() const;
     /// 1 to 4 are flinches, 5 the knock-down.
     static int reactionTo(int attack) { return (attack + 4) % 5 + 1; }
 
@@ -82,7 +82,7 @@ protected:
 
     Ref<Playermovement> _playermovement;
     Ref<AIplayercontroller> _AIplayercontroller;
-    Ref<UIcontrol> _UIcontrolref; ///< Null in a fight without a HUD.
+    Ref<HudLink> _UIcontrolref; ///< Null in a fight without a HUD.
     Ref<Animator> _Thisanimator;
 
 private:

@@ -2,11 +2,10 @@
 #include "fight/opponent_robot.h"
 
 #include "fight/animation_events.h"
+#include "fight/fight_match.h"
 #include "fight/hit_models.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/match_controller.h"
-#include "menus/tutorial.h"
 #include "platform/core/clocks.h"
 #include "platform/core/random.h"
 #include "platform/motion/animator.h"
@@ -31,7 +30,7 @@ bool runsOut(float& timer, float length) {
 } // namespace
 
 void AIplayercontroller::AIbehaviour() {
-    const Leveltarget& match = *_leveltarget;
+    const FightMatch& match = *_leveltarget;
     if (Isspecialmove || Isintro || _Startactionnow || match.Isintro || match.Isfinishmatch) return;
     if (match._tutorial && match._tutorial->MakeAIIdle) return;
     Changestates();
@@ -141,7 +140,7 @@ void AIplayercontroller::AttackNow() {
     if (!IsAIready) return;
     if (!std::exchange(IsAttacking, true)) startTimer("Attackstyle", 0, &AIplayercontroller::Attackstyle);
 
-    const Tutorial* tutorial = _leveltarget->_tutorial;
+    const FightLesson* tutorial = _leveltarget->_tutorial;
     if (runsOut(Attacktimer, Attacktime) && (!tutorial || tutorial->count >= kTutorialBlockedStep)) {
         cancelTimer("Attackstyle");
         Currentstate = Enemystatus::Reset;

@@ -1,13 +1,11 @@
 #include "fight/hit_models.h"
 
 #include "fight/animation_events.h"
+#include "fight/fight_match.h"
+#include "fight/hud_link.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
-#include "match/result_screen.h"
-#include "menus/tutorial.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/motion/animator.h"
@@ -34,7 +32,7 @@ constexpr std::array Combotexts{"Power Punch!", "Nuke Blast!",   "Aegis Defense!
 
 void AIhitcontroller::AIplayerhitcontrollerstart(bool Sethealth) {
     if (Sethealth) Initialhealth = Health;
-    UIcontrol* hud = _UIcontrolref;
+    HudLink* hud = _UIcontrolref;
     startRound(hud ? Display{hud->AIplayerheathbarstrips, hud->_AIplayerredbar, hud->_AIhittext} : Display{});
     // The last round may have ended with a robot down, and so with this button scaled away.
     if (hud) hud->Checkfatalbtnstatus();
@@ -42,7 +40,7 @@ void AIhitcontroller::AIplayerhitcontrollerstart(bool Sethealth) {
 
 void AIhitcontroller::Checkhealth(int damage, bool animated, int attack) {
     if (Isready || isRoundOver()) return;
-    const Tutorial* tutorial = match()._tutorial;
+    const FightLesson* tutorial = match()._tutorial;
     if (tutorial && !animated) damage = kTutorialSpecialMoveDamage;
 
     const bool blocking = _AIplayercontroller->Isblocking;
@@ -68,7 +66,7 @@ void AIhitcontroller::Showdamagevaues(bool animated, int damage, int attack) {
 void AIhitcontroller::Checkplayerfatalcount(int amount) {
     Playermovement& player = *_playermovement;
     player.Fatalmovecount += float(amount);
-    UIcontrol* hud = _UIcontrolref;
+    HudLink* hud = _UIcontrolref;
     if (!hud) return;
     hud->Checkplayerfillcount(float(amount));
     if (player.Fatalmovecount < player.Fatalmovetargetvalue || _AIplayercontroller->IsAIGotFatalPower) return;
@@ -82,7 +80,7 @@ void AIhitcontroller::Addplayerpowervalues(int attack) {
     const bool kick = isKick(attack);
     const float fill = kick ? (player.Enableshieldcount += gain) / player.Shieldenabletarget
                             : (player.Enablepowepunchcount += gain) / player.Powepunchenabltarget;
-    if (UIcontrol* hud = _UIcontrolref) {
+    if (HudLink* hud = _UIcontrolref) {
         kick ? hud->AssignplayersShieldvalue(kPlayerSide, fill) : hud->AssignplayersPowerpunchvalue(kPlayerSide, fill);
         if (fill >= 1) (kick ? hud->Shieldbtn : hud->Powerpunchbtn)->show();
     }
@@ -100,10 +98,10 @@ void AIhitcontroller::Checkanim(int attack) {
 
     if (react(opponent, attack, opponent.Isblocking)) {
         if (isFinisher(attack)) {
-            ++Checklevelstatus::Setmaxcombovalue;
+            ++FightMatch::Setmaxcombovalue;
         } else {
-            ++Checklevelstatus::Setperfectvalue;
-            ++Checklevelstatus::Setfirststrikevalue;
+            ++FightMatch::Setperfectvalue;
+            ++FightMatch::Setfirststrikevalue;
         }
     }
     _Thisanimator->setInt("Hitreaction", 0);
@@ -116,10 +114,10 @@ void AIhitcontroller::Checkanim(int attack) {
 
 // The two combo lessons end in a knock-down whatever the roll; nothing else in the tutorial does.
 int AIhitcontroller::reactionInTutorial(int attack) {
-    Tutorial& tutorial = *match()._tutorial;
+    FightLesson& tutorial = *match()._tutorial;
     switch (tutorial.count) {
-    case 6: tutorial.startTimer("EnableAfterCombomove", 1, &Tutorial::EnableAfterCombomove); return kPunchCount;
-    case 8: tutorial.startTimer("EnableAfterComboKick", 1, &Tutorial::EnableAfterComboKick); return kPunchCount;
+    case 6: tutorial.startTimer("EnableAfterCombomove", 1, &FightLesson::EnableAfterCombomove); return kPunchCount;
+    case 8: tutorial.startTimer("EnableAfterComboKick", 1, &FightLesson::EnableAfterComboKick); return kPunchCount;
     default: return isFinisher(attack) ? 1 : attack;
     }
 }
@@ -144,13 +142,13 @@ void AIhitcontroller::knockDown() {
 }
 
 void AIhitcontroller::advanceTutorial() {
-    Tutorial* tutorial = match()._tutorial;
+    FightLesson* tutorial = match()._tutorial;
     if (!tutorial) return;
     if (tutorial->count == 1) {
         tutorial->Resetbuttons(++tutorial->count);
     } else if (tutorial->count == 2) {
         ++tutorial->count;
-        tutorial->startTimer("AttackAIplayer", 0.5f, &Tutorial::AttackAIplayer);
+        tutorial->startTimer("AttackAIplayer", 0.5f, &FightLesson::AttackAIplayer);
         tutorial->Hidehelp();
     }
 }
@@ -166,7 +164,7 @@ void AIhitcontroller::FinishmovebyPlayer() {
 }
 
 void AIhitcontroller::Getup() {
-    UIcontrol* hud = _UIcontrolref;
+    HudLink* hud = _UIcontrolref;
     _Thisanimator->setEnabled(!Isdead);
     if (Isdead) {
         _playermovement->Playeranim->trigger("Stopwalk");

@@ -1,9 +1,9 @@
 // The online opponent: this robot replays what the other player does. Nothing in a record is trusted.
 #include "fight/opponent_robot.h"
 
+#include "fight/fight_match.h"
 #include "fight/hit_models.h"
 #include "fight/player_robot.h"
-#include "match/match_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/motion/animator.h"

@@ -1,11 +1,11 @@
 #include "fight/opponent_robot.h"
 
 #include "fight/fight_camera.h"
+#include "fight/fight_match.h"
 #include "fight/hit_models.h"
+#include "fight/hud_link.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
 #include "platform/motion/animator.h"
 #include "platform/motion/tween.h"
 #include "shell/fight_audio.h"
@@ -42,7 +42,7 @@ HitModel& AIplayercontroller::hitModel() const {
 void AIplayercontroller::afterSpecialMove() {
     Currentstate = Enemystatus::Idle;
     if (!_leveltarget || _leveltarget->Isfinishmatch) return;
-    if (_UIcontrolref) _UIcontrolref->startTimer("Enablecontrols", 1, &UIcontrol::Enablecontrols);
+    if (_UIcontrolref) _UIcontrolref->startTimer("Enablecontrols", 1, &HudLink::Enablecontrols);
     Resetpos();
 }
 
@@ -68,7 +68,7 @@ void AIplayercontroller::Startnow(bool Assignhealth) {
         Falldownsetvalue = AIplayerhealthvalue >= _playermovement->Playerhealthvalue ? 30 : 50;
         InitialAIpos = model().position();
 
-        if (Leveltarget::Currentround == 0) {
+        if (FightMatch::Currentround == 0) {
             Enablestartnow();
         } else {
             Currentstate = Enemystatus::None;
@@ -147,9 +147,9 @@ void AIplayercontroller::Enablenow() {
     tween::moveTo(_camfollow->object(), {0, 0.74f, -4.77f}, settle);
     startTimer("Disablecamstable", 3, &AIplayercontroller::Disablecamstable);
 
-    if (UIcontrol* hud = _UIcontrolref) {
+    if (HudLink* hud = _UIcontrolref) {
         hud->Enableblackscreen();
-        hud->startTimer("Showstartanim", 1.5f, &UIcontrol::Showstartanim);
+        hud->startTimer("Showstartanim", 1.5f, &HudLink::Showstartanim);
     }
 }
 
@@ -164,7 +164,7 @@ void AIplayercontroller::Setrootpos(float offset) {
 
 void AIplayercontroller::Getfinishcampos() {
     Setrootpos(6);
-    if (!std::exchange(IsfinishmatchAI, true)) startFinishView(Leveltarget::NoofAIplayerwin);
+    if (!std::exchange(IsfinishmatchAI, true)) startFinishView(FightMatch::NoofAIplayerwin);
 }
 
 void AIplayercontroller::SpecialmoveAI() {

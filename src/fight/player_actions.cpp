@@ -1,12 +1,11 @@
 // What the player's robot does at the press of a button, and what it tells an online opponent of it.
 #include "fight/player_robot.h"
 
+#include "fight/fight_match.h"
 #include "fight/hit_models.h"
+#include "fight/hud_link.h"
 #include "fight/opponent_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
-#include "menus/tutorial.h"
 #include "platform/motion/animator.h"
 
 #include <fmt/core.h>
@@ -37,7 +36,7 @@ void Playermovement::attack(const AttackKind& kind, int number) {
     // players who keep pressing would hold each other so for ever.
     if (Isplayerattacking || _playerhitcontroller->Ishurt) return;
     Stopwalknow();
-    Tutorial* tutorial = _leveltarget->_tutorial;
+    FightLesson* tutorial = _leveltarget->_tutorial;
     if (tutorial && tutorial->count == kind.tutorialStep) {
         Playeranim->setInt(kind.parameter, kind.tutorialNumber);
         tutorial->DisableImages(kind.tutorialHint);

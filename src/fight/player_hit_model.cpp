@@ -1,11 +1,11 @@
 #include "fight/hit_models.h"
 
 #include "fight/animation_events.h"
+#include "fight/fight_match.h"
+#include "fight/hud_link.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
 #include "platform/motion/animator.h"
 #include "shell/localisation.h"
 #include "shell/wallet.h"
@@ -23,7 +23,7 @@ constexpr int kOpponentSide = 1;
 void Playerhitcontroller::Playerhitcontrollerstart(bool Sethealth) {
     Initialhealth = Health;
     if (!Sethealth) Health *= 0.5f;
-    const UIcontrol* hud = _UIcontrolref;
+    const HudLink* hud = _UIcontrolref;
     startRound(hud ? Display{hud->Playerhealthbarstrips, hud->_playerredbar, hud->_playerhittext} : Display{});
 }
 
@@ -68,7 +68,7 @@ void Playerhitcontroller::CheckAIplayerfatalcount(int amount) {
 // Only offline: an online opponent's meters live on its own device.
 void Playerhitcontroller::AIplayerpowervalues(int attack) {
     AIplayercontroller& opponent = *_AIplayercontroller;
-    UIcontrol* hud = _UIcontrolref;
+    HudLink* hud = _UIcontrolref;
     const int gain = rollMeterGain();
     if (isKick(attack)) {
         const float fill = (opponent.AI_Enableshieldcount += float(gain)) / opponent.AI_Shieldenabletarget;

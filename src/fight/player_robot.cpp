@@ -1,12 +1,11 @@
 #include "fight/player_robot.h"
 
 #include "fight/fight_camera.h"
+#include "fight/fight_match.h"
 #include "fight/hit_models.h"
+#include "fight/hud_link.h"
 #include "fight/opponent_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
-#include "menus/tutorial.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -114,7 +113,7 @@ void Playermovement::update() {
 
 void Playermovement::FixedUpdateMe() {
     Restrictpostions();
-    const Leveltarget& match = *_leveltarget;
+    const FightMatch& match = *_leveltarget;
     if (Isfinishmatch || Isintro || match.Isintro || match.Isfinishmatch || _playerhitcontroller->Isready) return;
     Movementfunction();
 }
@@ -154,7 +153,7 @@ void Playermovement::followWithCamera() {
 }
 
 void Playermovement::advanceTutorialInReach() {
-    Tutorial* tutorial = _leveltarget->_tutorial;
+    FightLesson* tutorial = _leveltarget->_tutorial;
     if (!tutorial) return;
     const int step = tutorial->count;
     if (step == 0 || step == 5 || (step == 7 && tutorial->CheckKicknow)) tutorial->Resetbuttons(++tutorial->count);
@@ -163,7 +162,7 @@ void Playermovement::advanceTutorialInReach() {
 
 void Playermovement::Checkdistanceforhelp() {
     log::debug("Dist {}", dist);
-    Tutorial* tutorial = _leveltarget->_tutorial;
+    FightLesson* tutorial = _leveltarget->_tutorial;
     if (tutorial && dist <= 2 && tutorial->count == 5) tutorial->Resetbuttons(++tutorial->count);
 }
 
@@ -244,7 +243,7 @@ void Playermovement::Enablenow() {
 void Playermovement::Getfinishcampos() {
     Setrootpos(-kCentreLimit);
     Isfinishmatch = true;
-    startFinishView(Leveltarget::Noofplayerwin);
+    startFinishView(FightMatch::Noofplayerwin);
     _particlehandler->Stopmovesoundnow();
     _AIplayercontroller->_particlehandler->Stopmovesoundnow();
 }

@@ -2,11 +2,11 @@
 
 #include "fight/animation_events.h"
 #include "fight/fight_camera.h"
+#include "fight/fight_match.h"
+#include "fight/hud_link.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
-#include "match/hud.h"
-#include "match/match_controller.h"
 #include "platform/core/strings.h"
 #include "platform/graphics/mesh.h"
 #include "platform/graphics/trail.h"
@@ -28,8 +28,8 @@ Object& RobotController::model() const {
 }
 
 bool RobotController::bindMatch() {
-    _leveltarget = Leveltarget::Obj;
-    _UIcontrolref = UIcontrol::Obj;
+    _leveltarget = FightMatch::current;
+    _UIcontrolref = HudLink::current;
     return _leveltarget;
 }
 

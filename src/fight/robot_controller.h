@@ -10,9 +10,9 @@ namespace ib {
 class Animator;
 class Camfollow;
 class HitModel;
-class Leveltarget;
+class FightMatch;
 class Particlehandler;
-class UIcontrol;
+class HudLink;
 
 // clang-format off
 enum class Playernames {
@@ -44,8 +44,8 @@ public:
 
     // Bound by Startnow at each round start, when a match runs: the match that stages the fight, and the HUD that
     // shows it, when there is one. The robot reaches both only through these.
-    Ref<Leveltarget> _leveltarget;
-    Ref<UIcontrol> _UIcontrolref;
+    Ref<FightMatch> _leveltarget;
+    Ref<HudLink> _UIcontrolref;
 
     // From the match controller.
     Ref<Camfollow> _camfollow;

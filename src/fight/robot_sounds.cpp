@@ -1,9 +1,9 @@
 #include "fight/robot_sounds.h"
 
 #include "fight/animation_events.h"
+#include "fight/fight_match.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
-#include "match/match_controller.h"
 #include "platform/core/clocks.h"
 #include "shell/fight_audio.h"
 #include "shell/menu_audio.h"

@@ -28,7 +28,7 @@ bool isAgainstStandIn() {
 
 /// A combo lesson keeps its attack button locked until a direction is held.
 void unlockLessonAttack() {
-    const Tutorial* lesson = Leveltarget::Obj ? Leveltarget::Obj->_tutorial.get() : nullptr;
+    const FightLesson* lesson = Leveltarget::Obj ? Leveltarget::Obj->_tutorial.get() : nullptr;
     if (!lesson) return;
     if (lesson->count == kPunchComboStep) lesson->Heavypunchbtn->get<UI_Control>()->setTouchable(true);
     if (lesson->count == kKickComboStep) lesson->Lightpunchbtn->get<UI_Control>()->setTouchable(true);

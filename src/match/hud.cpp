@@ -47,6 +47,7 @@ void scaleFlat(Object& object, float scale) {
 
 void UIcontrol::created() {
     Obj = this;
+    current = this;
     // A question over the fight closes the pause popup, and either answer lets the fight go on.
     Exitset::askedEvent.subscribe(*this, [this] { Hidepausepopup(); });
     Exitset::resumeEvent.subscribe(*this, [] { frameClock().timeScale = 1; });

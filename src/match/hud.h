@@ -1,6 +1,7 @@
 // UIcontrol: the fight HUD. It runs the round clock, the banners and the meters, and turns buttons into actions.
 #pragma once
 
+#include "fight/hud_link.h"
 #include "platform/core/object.h"
 #include "platform/graphics/picture.h"
 
@@ -14,7 +15,7 @@ class Leveltarget;
 class Playermovement;
 class Text;
 
-class UIcontrol : public Component {
+class UIcontrol : public HudLink {
 public:
     static inline Ref<UIcontrol> Obj;
 
@@ -29,10 +30,6 @@ public:
     Ref<Text> _Timertext;
     Ref<Object> Blackscreen;
     Ref<Object> _playerhealthbar, _AIhealthbar;
-    Ref<Object> _playerredbar, _AIplayerredbar;
-    ObjectRefs Playerhealthbarstrips, AIplayerheathbarstrips; ///< 20 each.
-    /// Their objects rest at local y 2 with x scale 0, and pop up to y 3.
-    Ref<Text> _playerhittext, _AIhittext;
     ObjectRefs Playerfatalfillbars, AIplayerfatalfillbars; ///< 3 each.
     ObjectRefs Playerpowerfillbars, AIpowerfillbars;       ///< 3 each.
     Ref<Object> PlayerShieldbar, AIplayerShieldbar;
@@ -43,7 +40,7 @@ public:
     ObjectRefs Totalstars;
 
     ObjectRefs UIobjs; ///< The fight controls, shown and hidden together.
-    Ref<Object> Specialmovebtn, Powerpunchbtn, Shieldbtn, Pausebtn;
+    Ref<Object> Pausebtn;
     Ref<Object> Powerupset, Upgrade_Shieldbtn, Upgrade_Powerpunchbtn, Upgrade_Healthkitbtn;
 
     Ref<Object> Roundimage, Fight, _Firepatch1, _Firepatch2;
@@ -64,7 +61,6 @@ public:
     Ref<Playermovement> _playermovement;
     int Timeseconds = 240;     ///< The length of a round.
     float targetseconds = 240; ///< Left in this round.
-    bool Stoptimer = true;
     bool Ispaused = false;
     int Starcount = 0;
     /// Online: the other side is silent, or the connection is lost. It blocks the fight below it.
@@ -80,38 +76,38 @@ public:
     // The course of a round (hud.cpp). Others start these as timers of the same name on the HUD.
 
     void Initialgamestart();
-    void Showstartanim();
+    void Showstartanim() override;
     void Showbtnsnow();
-    void Enablecontrols();
-    void Disablecontrols();
+    void Enablecontrols() override;
+    void Disablecontrols() override;
     void Makeisintrofalse();
     void Skip1();
     void Skip2();
     /// A tap on the fight during the first round's intro: the player's half ends at once, and a second tap ends the
     /// opponent's. An online fight keeps both devices' intros in step and offers no skip.
     void Skipintro();
-    void Enableblackscreen();
+    void Enableblackscreen() override;
     void Enableblackscreendelay() { Enableblackscreen(); }
     void Showkosetnow();
     /// Side 0 is the player's special move, side 1 the opponent's.
-    void Showfatalmove(int side);
+    void Showfatalmove(int side) override;
     void Hidefatalmove();
     void Disableplayersnow();
     void Showcamnow();
 
     // Stars and meters (hud_meters.cpp). Side 0 is the player, side 1 the opponent.
 
-    void Checkstarnow();
+    void Checkstarnow() override;
     void Setstarsnow();
     void Resetstarsnow();
-    void Checkplayerfillcount(float _valuetobeadded);
-    void CheckAIplayerfillcount(float _valuetobeadded);
+    void Checkplayerfillcount(float _valuetobeadded) override;
+    void CheckAIplayerfillcount(float _valuetobeadded) override;
     /// Any side but 0 is the opponent.
-    void Resetfillbars(int count);
-    void AssignplayersPowerpunchvalue(int Index, float Assignvalue);
-    void AssignplayersShieldvalue(int Index, float Assignvalue);
-    void Resetplayerspowerbars(int Number);
-    void ResetplayersShieldbars(int Number);
+    void Resetfillbars(int count) override;
+    void AssignplayersPowerpunchvalue(int Index, float Assignvalue) override;
+    void AssignplayersShieldvalue(int Index, float Assignvalue) override;
+    void Resetplayerspowerbars(int Number) override;
+    void ResetplayersShieldbars(int Number) override;
 
     /// Both fighters' names and flags, as the versus page shows them.
     void showFighters();
@@ -143,7 +139,7 @@ public:
     /// Refused while either robot is down: hidden then, and not spent.
     void Specialmovenow();
     /// The special-move button shrinks away while either robot is down, and stands again as both are up.
-    void Checkfatalbtnstatus();
+    void Checkfatalbtnstatus() override;
     void Shieldpowenow(bool Disablenow);
     void Powerpunchnow(bool Disablenow);
     void Playerhealthaddnow();

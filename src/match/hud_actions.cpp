@@ -46,7 +46,7 @@ void UIcontrol::Moveplayer(int indexvalue) {
 
 void UIcontrol::Blockfuncenable() {
     if (!_playermovement->Isblocking) {
-        if (Tutorial* lesson = _leveltarget->_tutorial; lesson && lesson->Blocknow) {
+        if (FightLesson* lesson = _leveltarget->_tutorial; lesson && lesson->Blocknow) {
             log::debug("blocking now 111111");
             resumeLesson(*_leveltarget, kBlockedStep, "Blocknow");
             _leveltarget->_AIplayercontroller->animator().setInt("AI_Attackcount", 0);
@@ -110,7 +110,7 @@ void UIcontrol::Powerpunchnow(bool Disablenow) {
     if (isLessonAt(*_leveltarget, kPowerPunchStep)) {
         resumeLesson(*_leveltarget, kSpecialMoveStep, "Powerpunch");
         _leveltarget->_tutorial->Buttonstransparentnow(1);
-        _leveltarget->_tutorial->startTimer("EnableFatalmove", 5, &Tutorial::EnableFatalmove);
+        _leveltarget->_tutorial->startTimer("EnableFatalmove", 5, &FightLesson::EnableFatalmove);
     }
 }
 

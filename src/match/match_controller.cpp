@@ -28,6 +28,7 @@ namespace ib {
 
 void Leveltarget::created() {
     Obj = this;
+    current = this;
     application().keepScreenAwake = true;
 }
 

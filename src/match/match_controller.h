@@ -2,9 +2,9 @@
 // rounds of a best-of-three match.
 #pragma once
 
+#include "fight/fight_match.h"
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
-#include "shell/fight_audio.h"
 
 #include <array>
 
@@ -17,21 +17,11 @@ class RobotController;
 class Soundmanager;
 class Tutorial;
 
-class Leveltarget : public Component {
+class Leveltarget : public FightMatch {
 public:
     static constexpr int kWinsNeeded = 2;
 
     static inline Ref<Leveltarget> Obj;
-
-    // Who fights: robots 0 to 14, modes 0 to 2. Written before an arena loads.
-    static inline int& Playerselected = perRun(0);
-    static inline int& Playermode = perRun(2);
-    static inline int& AIplayerselected = perRun(1);
-    static inline int& AIplayermode = perRun(1);
-
-    static inline int& Currentround = FightStanding::round; ///< From 0.
-    static inline int& Noofplayerwin = perRun(0);
-    static inline int& NoofAIplayerwin = perRun(0);
 
     // From the scene. The templates are indexed by robot.
     std::vector<Blueprint> Playermode0, Playermode1, Playermode2;
@@ -39,28 +29,13 @@ public:
     Ref<Object> Playerpos;
     Ref<Object> AIplayerpos;
     Ref<Camfollow> Maincam;
-    Ref<Soundmanager> _soundmanager;
-    /// Exists only in the tutorial fight.
-    Ref<Tutorial> _tutorial;
-
-    bool Istutorial = false;
-    /// Holds both robots from each round's set-up until the player's controls appear.
-    bool Isintro = true;
-    /// The round is over, or the fight was quit.
-    bool Isfinishmatch = false;
-    bool Iscamstable = false;
-
-    // Null until the match starts.
-    Ref<Playermovement> _playermovement;
-    Ref<AIplayercontroller> _AIplayercontroller;
 
     void Startgamenow();
     /// 1 runs both robots' animators, 0 freezes them.
     void Playersstatus(int Status);
 
-    /// Judges the round whose win has just been counted.
-    void Checkwinstatus();
-    bool isRoundCounted() const { return roundCounted_; }
+    void Checkwinstatus() override;
+    bool isRoundCounted() const override { return roundCounted_; }
     /// One side has its second round, or is falling to give it away: only the result can follow.
     bool isDecided() const;
     /// The player quits: nothing that the match or its robots have scheduled will happen.

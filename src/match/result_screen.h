@@ -1,6 +1,7 @@
 // Checklevelstatus: the result screen. It pays what the match earned, shows the statistics, and leads on.
 #pragma once
 
+#include "fight/fight_match.h"
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
@@ -25,9 +26,9 @@ public:
     // The statistics of the match, gathered while it runs.
 
     static inline int& Setprizevalue = perRun(0);
-    static inline int& Setperfectvalue = perRun(0);
-    static inline int& Setfirststrikevalue = perRun(0);
-    static inline int& Setmaxcombovalue = perRun(0);
+    static inline int& Setperfectvalue = FightMatch::Setperfectvalue;
+    static inline int& Setfirststrikevalue = FightMatch::Setfirststrikevalue;
+    static inline int& Setmaxcombovalue = FightMatch::Setmaxcombovalue;
     static inline int& Setbattletimevalue = perRun(0); ///< Seconds.
     static inline int& Setknockdownvalue = perRun(0);
     static inline int& Settotalcoinsvalue = perRun(0);

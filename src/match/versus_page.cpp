@@ -60,6 +60,7 @@ std::string Versuspage::Settrimmedname(std::string_view name) {
 
 void Versuspage::created() {
     mee = this;
+    Powerupadd::closedEvent.subscribe(*this, [this] { Checkpurchasedpoweups(); });
     BackNavController::setSceneBack(*this, [this] {
         if (!Ingameset->isShown()) {
             Gotogameselection();

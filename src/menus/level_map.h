@@ -2,6 +2,7 @@
 // statics name the progress keys and carry the campaign's flags across scenes.
 #pragma once
 
+#include "fight/booster_page.h"
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
 
@@ -31,9 +32,9 @@ public:
     /// One digit a robot slot: 1 once the wait after buying is over.
     static constexpr const char* Characterwaitstatus = "Characterwaitstatus";
     // Not 0 while that booster is held for the next fight.
-    static constexpr const char* Purchaseshield = "Purchaseshield";
-    static constexpr const char* Purchasehealth = "Purchasehealth";
-    static constexpr const char* Purchasepowerpunch = "Purchasepowerpunch";
+    static constexpr const char* Purchaseshield = Powerupadd::Purchaseshield;
+    static constexpr const char* Purchasehealth = Powerupadd::Purchasehealth;
+    static constexpr const char* Purchasepowerpunch = Powerupadd::Purchasepowerpunch;
 
     /// Only while the level map is open.
     static inline Ref<Levelshandler> Obj;

@@ -2,6 +2,7 @@
 // way into an arena and back to the menu.
 #pragma once
 
+#include "fight/fight_match.h"
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
 
@@ -32,7 +33,7 @@ public:
     static inline int& AImodevalue = perRun(0);
     static inline int& AIhealth = perRun(0);
     /// From 0; see arenaScene.
-    static inline int& Themenumber = perRun(1);
+    static inline int& Themenumber = FightMatch::Themenumber;
     /// Seconds a round.
     static inline int& Timervalue = perRun(240);
     static inline int& Rewardvalue = perRun(1000);

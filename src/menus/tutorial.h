@@ -1,7 +1,8 @@
 // Tutorial: the scripted lesson laid over the first fight. The robots and the HUD advance `count`; the lesson
-// answers by lighting, hiding and locking the fight buttons.
+// answers by lighting, hiding and locking the fight buttons (fight/fight_match.h).
 #pragma once
 
+#include "fight/fight_match.h"
 #include "platform/core/object.h"
 
 namespace ib {
@@ -9,14 +10,14 @@ namespace ib {
 class AIplayercontroller;
 class Leveltarget;
 
-class Tutorial : public Component {
+class Tutorial : public FightLesson {
 public:
     /// Only while the lesson runs.
     static inline Ref<Tutorial> Obj;
 
     // The HUD's buttons.
     Ref<Object> Leftbtn, Rightbtn, Topbtn, Bottombtn;
-    Ref<Object> Heavypunchbtn, Lightpunchbtn, Blockbtn, Fatalbtn, Powerpunchbtn, Pausebtn;
+    Ref<Object> Blockbtn, Fatalbtn, Powerpunchbtn, Pausebtn;
     // The HUD's meter groups.
     Ref<Object> Fatalsetup, Shieldsetup, Powerpunchsetup;
 
@@ -29,31 +30,16 @@ public:
     Ref<Object> Combokickhelp, Upbtnimage, Kickbtnimage;
     Ref<Leveltarget> _Leveltargetref;
 
-    /// The step, 0 to 11. It never goes back: the lesson waits at 3 for as long as `Blocknow` is set.
-    int count = 0;
-    /// The opponent takes no action.
-    bool MakeAIIdle = false;
-    /// The opponent can be knocked out.
-    bool Isfinishattack = false;
-    /// The kick combo's step may begin.
-    bool CheckKicknow = false;
-    /// The next block completes the block step.
-    bool Blocknow = false;
-
-    /// Lays the buttons out for step 1, 2, 3, 6, 7, 8 or 9.
-    void Resetbuttons(int step);
+    void Resetbuttons(int step) override;
     void Showhelpnow(int text);
-    void Hidehelp();
-    void Buttonstransparentnow(float alpha);
-    /// 0 hides the punch combo's hint, anything else the kick combo's.
-    void DisableImages(int hint);
+    void Hidehelp() override;
+    void Buttonstransparentnow(float alpha) override;
+    void DisableImages(int hint) override;
 
-    // Steps that the fight starts by timer: tutorial->startTimer("AttackAIplayer", 0.5f, &Tutorial::AttackAIplayer).
-
-    void AttackAIplayer();
-    void EnableAfterCombomove();
-    void EnableAfterComboKick();
-    void EnableFatalmove();
+    void AttackAIplayer() override;
+    void EnableAfterCombomove() override;
+    void EnableAfterComboKick() override;
+    void EnableFatalmove() override;
 
     void EnableFatalmoveByAIplayer();
 
