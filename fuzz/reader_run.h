@@ -19,27 +19,32 @@ inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// One data folder for the whole fuzzing run, removed at its end.
+/// One data folder for the whole fuzzing run, removed at its end. It is in memory where the system has a place for
+/// that, since every save is synced to the disk.
 inline const std::filesystem::path& dataFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ironbout-fuzz-XXXXXX").string();
-        std::filesystem::path made = mkdtemp(pattern.data());
+    // Never destroyed, so that it is still there when the folder is removed at exit.
+    static const auto* const folder = [] {
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path parent = is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "ironbout-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
         std::atexit([] { std::filesystem::remove_all(dataFolder()); });
-        return made;
+        return new std::filesystem::path(pattern);
     }();
-    return folder;
+    return *folder;
 }
 
-/// The game's log would cost more than the reading itself.
+/// The game's log would cost more than the reading itself. IRONBOUT_LOG=error shows a found input's fault.
 inline void quietLog() {
+    setenv("IRONBOUT_LOG", "off", 0);
     log::setDefaultLevel(log::Level::Error);
-    setenv("IRONBOUT_LOG", "off", 1);
 }
 
 class ReaderRun {
 public:
     ReaderRun(std::string file, std::string_view bytes)
-        : engine_(EngineOptions{.dataFolder = dataFolder(), .replacedAssets = {{std::move(file), std::string(bytes)}}}) {}
+        : engine_(
+              EngineOptions{.dataFolder = dataFolder(), .replacedAssets = {{std::move(file), std::string(bytes)}}}) {}
     /// A callback that threw anything but what a reader throws for broken data is a fault of the reader.
     ~ReaderRun() {
         if (faultCount() != faultsBefore_) __builtin_trap();

@@ -1,4 +1,5 @@
 // The server's requests: any method, path, token and body is answered with a status, and never stops the server.
+#include "fuzz/reader_run.h"
 #include "platform/net/wire/api.h"
 #include "server/accounts.h"
 #include "server/http.h"
@@ -10,9 +11,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -20,10 +19,7 @@ using namespace ib::server;
 
 /// The backend behind the router, without its HTTP server, on a folder of its own for the whole run.
 struct Backend {
-    std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ironbout-fuzz-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()));
-    }();
+    std::filesystem::path folder = ib::fuzz::dataFolder();
     Clock clock;
     Store store{folder / "server.db", clock};
     PostOffice post{folder / "outbox", {}};
@@ -31,8 +27,6 @@ struct Backend {
     Players players{store, router};
     Accounts accounts{store, post, router, "http://127.0.0.1:1"};
     Records records{store, accounts, router};
-
-    ~Backend() { std::filesystem::remove_all(folder); }
 };
 
 Backend& backend() {
@@ -53,7 +47,6 @@ std::string_view line(std::string_view& rest) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     spdlog::set_level(spdlog::level::off);
     backend();
-    std::atexit([] { std::filesystem::remove_all(backend().folder); });
     return 0;
 }
 
