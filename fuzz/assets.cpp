@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace ib;
     if (size == 0) return 0;
     const bool robot = data[0] % 2 == 0;
-    const fuzz::ReaderRun run(robot ? "robots/boyanepote.json" : "arenas/hangar.json", fuzz::bytesOf(data + 1, size - 1));
+    const fuzz::ReaderRun run(robot ? "robots/boyanepote.json" : "arenas/hangar.json",
+                              fuzz::bytesOf(data + 1, size - 1));
     try {
         world().build([&] {
             Object& parent = world().add("Parent");

@@ -39,9 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RoomHub hub({.redeem = redeem,
                  .nameOf = [](const std::string& player) { return "name of " + player; },
                  .hasFriend = [](const std::string& player, const std::string& other) { return player < other; }},
-                {.send = [](RoomHub::Connection, const wire::Packet& packet) {
-                     if (wire::encode(packet).size() > wire::kLargestPacket) __builtin_trap();
-                 },
+                {.send =
+                     [](RoomHub::Connection, const wire::Packet& packet) {
+                         if (wire::encode(packet).size() > wire::kLargestPacket) __builtin_trap();
+                     },
                  .drop = [](RoomHub::Connection) {}},
                 {.mostPerAddress = 3, .mostStrangers = 3});
     RoomHub::Clock::time_point now{};
