@@ -185,6 +185,7 @@ void friendsList::openPage() {
     log::debug("frineds list opnePage");
     // The friends' states change while the lobby is open.
     addRows();
+    isOpen_ = true;
     object().show();
     object().localPosition = {};
     tween::stop(*popUpBG);
@@ -192,6 +193,7 @@ void friendsList::openPage() {
 }
 
 void friendsList::hidePage() {
+    isOpen_ = false;
     tween::stop(*popUpBG);
     tween::moveTo(
         *popUpBG, {.x = 1300},
@@ -204,6 +206,7 @@ void friendsList::disablePage() {
 }
 
 void friendsList::inviteClick() {
+    if (!isOpen_) return;
     log::debug("inviteClick allFriendsCount={}", allfriends.size());
     int invited = 0;
     for (std::size_t i = 0; i < allfriends.size(); ++i) {

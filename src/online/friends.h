@@ -101,6 +101,8 @@ private:
     FriendDetails& addFriendToContent();
 
     std::vector<Ref<FriendDetails>> allfriends;
+    /// Until its close begins: an invite pressed again while it slides away must not pick a second table.
+    bool isOpen_ = false;
 };
 
 /// A panel that asks for a name and an avatar before it gives way to the friends list.

@@ -273,6 +273,74 @@ TEST_F(OnlinePlay, SocialFriendsWhoPlayCanBeInvited) {
     EXPECT_FALSE(canTap("inviteClick"));
 }
 
+TEST_F(OnlinePlay, TheFriendsPopupListsThePlayersFriendsAndItsInvitePaysTheFirstTableOnce) {
+    openTables();
+    tap("friendClick");
+    run(1);
+    tap("openFriendsPopup");
+    wait(0.5f);
+    EXPECT_FALSE(canTap("Invited"));
+    tap("hidePage");
+    wait(0.5f);
+    fill("FriendInputField", peer.id);
+    tap("AddNewFriend");
+    until([&] { return shows("Peerless"); }, "the friend's plate");
+
+    tap("openFriendsPopup");
+    wait(0.5f);
+    inspect("friends_popup");
+    // The friend's row, and no other.
+    EXPECT_EQ(friendsList::mee->object().allBelow<FriendDetails>().size(), 1U);
+    EXPECT_TRUE(shows("Peerless"));
+    tap("inviteClick");
+    EXPECT_TRUE(canTap("inviteClick"));
+    EXPECT_EQ(gold(), kFirstGold);
+
+    tap("Invited");
+    tap("inviteClick");
+    tap("inviteClick");
+    until([] { return TGameClient::mee->currentRoom() != nullptr; }, "the room");
+    EXPECT_EQ(gold(), kFirstGold - kFee);
+    EXPECT_EQ(Versuspage::mee->_Multiplayerlevel, 1);
+    // The friend's list shows the room to join.
+    peer.findFriends({playfab_obj::PlayFabId});
+    peer.sync();
+    ASSERT_EQ(peer.friendList.size(), 1U);
+    EXPECT_FALSE(peer.friendList[0].Room.empty());
+
+    // Backing out before anyone came gives the fee back.
+    press(Key::Escape);
+    until([] { return scenes().currentName() == "gameSelection"; }, "the menu");
+    run(1);
+    EXPECT_EQ(gold(), kFirstGold);
+}
+
+TEST_F(OnlinePlay, TheAvatarPanelTakesAFaceAndANameAndThePlateShowsTheFace) {
+    openTables();
+    tap("friendClick");
+    run(1);
+    EXPECT_FALSE(canTap("PickAvatar(2)"));
+    tap("AvatarMenuToggle");
+    wait(0.5f);
+    inspect("avatar_panel");
+    tap("sendLogin");
+    EXPECT_TRUE(shows("choose an avatar"));
+    tap("PickAvatar(2)");
+    EXPECT_FALSE(shows("choose an avatar"));
+    const FriendListGUI& list = *FriendListGUI::mee;
+    EXPECT_EQ(list.AvatarSlot->picture, list.Avatar[2]);
+    EXPECT_NE(list.Avatar[2], list.Avatar[0]);
+
+    fill("LoginInputField", "");
+    tap("sendLogin");
+    EXPECT_TRUE(canTap("PickAvatar(2)"));
+    fill("LoginInputField", "Tester");
+    tap("sendLogin");
+    wait(0.5f);
+    EXPECT_FALSE(canTap("PickAvatar(2)"));
+    EXPECT_EQ(list.AvatarSlot->picture, list.Avatar[2]);
+}
+
 TEST_F(OnlinePlay, TheLoginPanelWantsAnAvatarAndAName) {
     openTables();
     Object& object = world().add("panel");

@@ -64,30 +64,44 @@ void addOwnPlate(Object& box, FriendListGUI& list) {
     box.add<WhileShown>([&own] { own.setShown(!playfab_obj::PlayFabId.empty()); });
 }
 
-/// Under the player's avatar: a name to go by in the lobby and a face to pick, which the field's Return confirms.
+/// Under the player's avatar, over the row that adds friends: a face to pick and a name to go by in the lobby, which
+/// the field's Return or the check confirms.
 void addAvatarMenu(Object& box, FriendListGUI& list) {
-    constexpr Vec2 kSize{64, 64}, kPanel{360, 196};
-    Object& menu = kit::panel(box, "AvatarMenu", {.at = {-96, 80}, .size = kPanel, .accent = theme::Cyan}).object();
+    constexpr Vec2 kSize{64, 64}, kPanel{kInnerWidth, 208};
+    Object& menu = kit::panel(box, "AvatarMenu", {.at = {0, 60}, .size = kPanel, .accent = theme::Cyan}).object();
     menu.add<Control>().size = kPanel;
     auto& login = menu.add<FriendListJoinServer>();
+    kit::section(menu, "your avatar", {0, 76}, kPanel.x - 40);
+    std::vector<Ref<Object>> rings;
     for (int avatar = 0; avatar < std::ssize(kAvatarRobots); ++avatar) {
         list.Avatar.at(avatar) = login.Avatars.at(avatar) = avatarPicture(avatar);
-        Image& face = kit::framedPicture(menu, "Avatar", list.Avatar[avatar], {{80 * float(avatar) - 120, 44}, kSize});
+        const Vec2 at{84 * float(avatar) - 214, 20};
+        Image& ring = kit::block(menu, "Chosen", {at, kSize + 12.f}, withAlpha(theme::Cyan, 0.2f));
+        ring.edge = {3, theme::Cyan};
+        rings.push_back(ring.object());
+        Image& face = kit::framedPicture(menu, "Avatar", list.Avatar[avatar], {at, kSize});
         kit::tappable(*face.object().parent(), kSize, withClick(HANDLER_WITH(login, PickAvatar, avatar)));
     }
+    // The face that the player's plate shows is the chosen one.
+    menu.add<WhileShown>([rings, &list] {
+        for (std::size_t avatar = 0; avatar < rings.size(); ++avatar) {
+            rings[avatar]->setShown(list.AvatarSlot->picture == list.Avatar.at(avatar));
+        }
+    });
     TextField& name =
-        kit::field(menu, "LoginInputField", "your name", {.at = {-40, -28}, .size = {248, 52}, .limit = 16});
+        kit::field(menu, "LoginInputField", "your name", {.at = {-36, -56}, .size = {440, 56}, .limit = 16});
     name.setText(MemoryGui::nickNameText);
     login.LoginInputField = name;
     login.LoginPlaceholder = name.placeholder->getBelow<Text>();
     // Return in the field, or this.
-    kit::iconButton(menu, "check", {.at = {128, -28}, .size = 52, .look = kit::Primary},
+    kit::iconButton(menu, "check", {.at = {220, -56}, .size = 56, .look = kit::Primary},
                     withClick({"sendLogin", [&name] {
                                    if (name.onSubmit) name.onSubmit(name.text());
                                }}));
-    login.NotChosenText = kit::label(menu, "choose an avatar",
-                                     {.at = {0, -76}, .size = {320, 0}, .style = theme::Caption, .color = theme::Amber})
-                              .object();
+    login.NotChosenText =
+        kit::label(menu, "choose an avatar",
+                   {.at = {184, 20}, .size = {160, 56}, .style = theme::Caption, .color = theme::Amber})
+            .object();
     list.AvatarMenu = menu;
 }
 
@@ -109,11 +123,15 @@ Object& addFriendsList(Object& lobby, Text& count) {
                 withClick(HANDLER(list, AddNewFriend)));
     kit::divider(box, {0, 84}, kInnerWidth);
 
-    Object& empty = kit::group(box, "No friends", {0, -80});
+    Object& empty = kit::group(box, "No friends", {0, -56});
     kit::icon(empty, "friends", {0, 56}, 88, theme::Line);
     kit::label(empty, "friends explained", {.at = {0, -48}, .size = {480, 96}, .color = theme::Muted});
-    list.ListBox = kit::scrollList(box, "Friends", {{0, -84}, {kInnerWidth, 320}}, kRowCell).content;
+    list.ListBox = kit::scrollList(box, "Friends", {{0, -52}, {kInnerWidth, 256}}, kRowCell).content;
     box.add<WhileShown>([&empty, &list] { empty.setShown(list.ListBox->children().empty()); });
+    kit::button(box, "invite friends", {.at = {0, -220}, .size = {320, 56}, .icon = "friends"},
+                withClick({"openFriendsPopup", [] {
+                               if (friendsList::mee) friendsList::mee->openPage();
+                           }}));
     list.FriendPlate = [](Object& row) {
         FriendDetails& details = addFriendRow(row);
         kit::iconButton(row, "trash", {.at = {236, 0}, .size = 56}, withClick(HANDLER(details, RemoveFriend)));
@@ -128,12 +146,21 @@ void addSocialFriendsPopup(Object& canvas) {
     Object& frame = kit::popup(root, "Socialfriends", "friends", {.size = {640, 560}});
     kit::closeButton(frame, withClick(HANDLER(popup, hidePage)));
     popup.popUpBG = frame;
-    popup.content = kit::scrollList(frame, "Friends", {{0, 16}, {kInnerWidth, 352}}, kRowCell).content;
+    Object& empty = kit::group(frame, "No friends", {0, 56});
+    kit::icon(empty, "friends", {0, 48}, 88, theme::Line);
+    kit::label(empty, "friends explained", {.at = {0, -52}, .size = {480, 96}, .color = theme::Muted});
+    popup.content = kit::scrollList(frame, "Friends", {{0, 40}, {kInnerWidth, 304}}, kRowCell).content;
+    frame.add<WhileShown>([&empty, &popup] { empty.setShown(popup.content->children().empty()); });
     popup.friendRow = [](Object& row) {
         addFriendRow(row);
         kit::checkBox(row, "Invited", {236, 0});
     };
-    kit::button(frame, "invite", {.at = {0, -220}, .look = kit::Primary}, withClick(HANDLER(popup, inviteClick)));
+    kit::label(frame, "invite explained", {.at = {0, -144}, .size = {560, 44}, .style = theme::Caption});
+    // The invited friends are waited for at the first table, at its price.
+    const kit::PriceButton invite =
+        kit::priceButton(frame, "invite", {.at = {0, -212}, .size = {300, 64}, .look = kit::Primary, .icon = "coin"},
+                         withClick(HANDLER(popup, inviteClick)));
+    invite.price.text = std::to_string(kOnlineTables.front().fee);
 }
 
 } // namespace ib
