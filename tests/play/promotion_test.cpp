@@ -98,6 +98,8 @@ TEST_F(Promotion, ThePausedFightOffersToQuitTheGameBesideIt) {
     tap("Pausebtn");
     tapWhenReady("Show");
     waitFor("ExitNo");
+    // The question stands alone over the paused fight.
+    for (const char* behind : {"Pauseresumebtn", "Show", "Pausebtn", "Heavy"}) EXPECT_FALSE(canTap(behind)) << behind;
     expectKiteShown("promotion_in_fight");
     tap("ExitNo");
     wait(0.5f);

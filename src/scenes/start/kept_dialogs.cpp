@@ -75,7 +75,8 @@ Image& addPromotion(Object& popup, ExitPageImage& page, float y) {
                {.at = {-28, 44}, .size = {300, 0}, .style = theme::Caption, .align = Align::Left});
     promoted.name = kit::text(place, "PromotedName", "",
                               {.at = {-28, 10}, .size = {300, 0}, .style = theme::Title, .align = Align::Left});
-    kit::button(place, "take a look", {.at = {110, -48}, .size = {244, 52}, .look = kit::Positive},
+    // Under the words, from their left edge.
+    kit::button(place, "take a look", {.at = {94, -48}, .size = {244, 52}, .look = kit::Positive},
                 HANDLER(page, moregamesTarget));
     return picture;
 }
@@ -123,31 +124,37 @@ class ListedPictures : public Component {
 };
 
 Object& addExitQuestion(Object& canvas, ExitPageImage& page, std::string name, bool cycling) {
+    const bool mails = !settings().text("feedbackAddress").empty();
+    // From the top down: the question, the promoted game, the answers and the way to write to the maker.
+    const Vec2 size{640, mails ? 540.f : 460.f};
+    const float top = size.y / 2;
     // Built before the configuration is read; it opens only while the configuration lists a game to promote.
-    Object& popup = addQuestion(canvas, std::move(name), "quit title", "quit question", theme::Red, {640, 500});
+    Object& popup = addQuestion(canvas, std::move(name), "quit title", "quit question", theme::Red, size);
     popup.add<KeptPage>([&page] { page.Hide(); });
-    const Vec2 answers{0, -178};
+    const Vec2 answers{0, top - 380};
     kit::button(popup, "keep playing", {.at = answers - Vec2{136, 0}, .look = kit::Primary}, HANDLER(page, ExitNo));
     kit::button(popup, "quit answer", {.at = answers + Vec2{136, 0}, .look = kit::Danger}, HANDLER(page, ExitYes));
-    Image& picture = addPromotion(popup, page, -40);
+    Image& picture = addPromotion(popup, page, top - 250);
     if (cycling) {
         picture.object().add<ListedPictures<type4Script>>();
         picture.object().add<type4Script>();
     }
-    if (!settings().text("feedbackAddress").empty()) {
-        kit::iconButton(popup, "mail", {.at = {0, answers.y - 128}},
-                        HANDLER_WITH(page, FeedBack, std::string(" exit")));
+    if (mails) {
+        kit::iconButton(popup, "mail", {.at = {0, top - 460}}, HANDLER_WITH(page, FeedBack, std::string(" exit")));
     }
     return popup;
 }
 
 Object& addMoreGamesPopup(Object& canvas, ExitPageImage& page) {
-    Object& popup = kit::popup(canvas, "moregamesPop", "other games", {.size = {640, 400}, .accent = theme::Cyan});
+    constexpr Vec2 kSize{640, 320};
+    // In the middle of what the title bar leaves.
+    constexpr float kMiddle = -kit::kPopupTitleHeight / 2;
+    Object& popup = kit::popup(canvas, "moregamesPop", "other games", {.size = kSize, .accent = theme::Cyan});
     popup.hide();
     kit::closeButton(popup, HANDLER(popup.add<Moregamespopup>(), Close));
-    Image& picture = addPromotion(popup, page, 20);
+    Image& picture = addPromotion(popup, page, kMiddle);
     // An arrow keeps sliding towards the picture, which shows one listed game after another.
-    Object& arrow = kit::icon(popup, "forward", {-300, 20}, 40, theme::Amber).object();
+    Object& arrow = kit::icon(popup, "forward", {-300, kMiddle}, 40, theme::Amber).object();
     picture.object().add<ListedPictures<type1Script>>();
     picture.object().add<type1Script>().arrowImg = arrow;
     return popup;
