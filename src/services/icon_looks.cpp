@@ -50,7 +50,8 @@ void type2script::scaleIn() {
 }
 
 void type3Script::firstFrame() {
-    centre_ = Vec2(object().position()) - Vec2{0, 0.9f};
+    scale_ = object().localScale.x;
+    centre_ = Vec2(object().position()) - Vec2{0, 0.9f * scale_};
     log::debug("pos::{}::{}", centre_.x, centre_.y);
     pulse(true);
     moveSparks(0);
@@ -67,8 +68,8 @@ void type3Script::moveSparks(int step) {
         tween::Axes first, second;
         float seconds;
     };
-    const float left = centre_.x - 1.18f, right = centre_.x + 1.13f;
-    const float bottom = centre_.y + 0.48f, top = centre_.y + 1.25f;
+    const float left = centre_.x - 1.18f * scale_, right = centre_.x + 1.13f * scale_;
+    const float bottom = centre_.y + 0.48f * scale_, top = centre_.y + 1.25f * scale_;
     const std::array<Leg, 4> legs{{{{.x = left}, {.x = right}, 1},
                                    {{.y = bottom}, {.y = bottom}, 0.5f},
                                    {{.x = right}, {.x = left}, 1},

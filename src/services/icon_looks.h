@@ -42,6 +42,8 @@ private:
     void moveSparks(int step);
 
     Vec2 centre_{};
+    /// The sign's own scale: the sparks' round is measured for a sign at scale 1.
+    float scale_ = 1;
 };
 
 /// Cycles five pictures.

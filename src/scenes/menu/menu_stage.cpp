@@ -130,10 +130,15 @@ MeshPtr flatCard(Vec2 size) {
 void addPromotedSign() {
     if (GameConfigs2015::allMoregamesLinkData.empty()) return;
     constexpr Vec2 kSize{2.1f, 0.7f};
-    // At the far end of the tunnel, over the robot's shoulder.
-    Object& sign = addLayer("Promoted game", kMenuLayer, {0.9f, 0.95f, 8});
+    // Just behind the robot, above its right shoulder and clear of its head, at every screen shape.
+    Object& sign = addLayer("Promoted game", kMenuLayer, {1.04f, 1.45f, 1});
+    sign.localScale = Vec3{0.4f};
     Object& icon = sign.addChild("MGIcon");
     auto& face = icon.add<MeshView>(flatCard(kSize), Material{.shading = Shading::Unlit, .doubleSided = true});
+    // A lit rim, just behind the picture.
+    icon.addChild("Rim", {0, 0, 0.02f})
+        .add<MeshView>(flatCard(kSize + 0.14f),
+                       Material{.shading = Shading::Unlit, .color = theme::Cyan, .doubleSided = true});
     auto& collider = icon.add<BoxCollider>();
     collider.size = kSize;
     collider.depth = 0.1f;
