@@ -4,6 +4,7 @@
 #include "menus/level_nodes.h"
 #include "menus/level_select.h"
 #include "menus/paged_levels.h"
+#include "platform/ui/control.h"
 #include "scenes/guides.h"
 #include "scenes/kit/kit.h"
 #include "scenes/live_text.h"
@@ -16,6 +17,9 @@
 
 namespace ib {
 namespace {
+
+/// Holds the house banner, which is 72 high.
+constexpr float kFooterHeight = 80;
 
 constexpr int kStarsPerLevel = 3;
 
@@ -69,12 +73,25 @@ void addModeButtons(Object& frame, Levelshandler& map) {
 }
 
 /// Once the player has had a look, an arrow tells that more chapters lie below.
+/// A bar along the bottom, which the map scrolls under as it does under the header: the house banner sits on it, so
+/// that it never covers a chapter's banner or a level.
+void addFooter(Object& frame) {
+    // Wider than any screen.
+    constexpr float kWidth = 4000;
+    Object& bottom = kit::anchor(frame, kit::Bottom);
+    Image& bar = kit::block(bottom, "Footer", {{0, kFooterHeight / 2}, {kWidth, kFooterHeight}}, rgb(0x141c2a));
+    bar.gradient = {.end = kWhite, .start = Color{0.6f, 0.6f, 0.6f, 1}};
+    bar.object().add<Control>().size = {kWidth, kFooterHeight};
+    kit::block(bottom, "Rule", {{0, kFooterHeight - 1}, {kWidth, 2}}, withAlpha(theme::Line, 0.8f));
+}
+
 void addSwipeHint(Levelshandler& map) {
     auto& spawner = map.object().addChild("Swipe hint").add<Instancelevelobj>();
     spawner.Isdelay = true;
     spawner.piece = [&map](Object& piece) {
-        Object& edge = kit::anchor(addCanvas("Swipe hint", 1, &piece), kit::BottomLeft);
-        Object& arrow = kit::icon(edge, "down", {56, 80}, 32).object();
+        // In the middle of the footer, beside the house banner.
+        Object& edge = kit::anchor(addCanvas("Swipe hint", 1, &piece), kit::Bottom);
+        Object& arrow = kit::icon(edge, "down", {0, kFooterHeight / 2}, 32).object();
         kit::bob(arrow, {0, 6});
         kit::slideIn(arrow, {0, 24});
         piece.add<WhileShown>([&map, &arrow] {
@@ -108,6 +125,7 @@ void buildMapScene() {
 
     Object& frame = kit::group(canvas, "Frame");
     addHeader(frame, selection);
+    addFooter(frame);
     addChapterTabs(frame, map);
     addModeButtons(frame, map);
     addSwipeHint(map);
