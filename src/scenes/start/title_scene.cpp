@@ -15,6 +15,7 @@
 #include "platform/motion/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_layout.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell_parts.h"
 #include "scenes/start/start_scenes.h"
@@ -137,6 +138,42 @@ void addArrowBand(Object& scene) {
     drift.Colors = {withAlpha(theme::Amber, 0.5f), withAlpha(theme::Cyan, 0.45f), withAlpha(theme::Red, 0.45f)};
 }
 
+/// Keeps a name in lights inside the screen while the camera comes round: what would stick out at the top or a side
+/// moves it down or in, across the camera's view, and it goes back above its fighter as the camera leaves room.
+class KeptInView : public Component {
+    static constexpr float kMargin = 24; ///< Pixels.
+
+    void firstFrame() override { home_ = object().position(); }
+    void lateUpdate() override {
+        const Camera* camera = Camera::main();
+        const auto* name = object().get<Text3D>();
+        if (!camera || !name) return;
+        // The name's corners where it stands above its fighter, turned as it is.
+        const Vec2 half = TextLayout({.text = name->text, .font = name->font, .fontSize = name->fontSize}).size *
+                          object().localScale.x / 2.f;
+        const Quat own = object().rotation();
+        Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+            const auto point = camera->toScreen(home_ + own * Vec3{corner * half, 0});
+            if (!point) return;
+            least = glm::min(least, *point);
+            most = glm::max(most, *point);
+        }
+        // Pixels to a unit across the camera's view, at the name's distance.
+        const Quat turn = camera->object().rotation();
+        const Vec3 right = turn * Vec3{1, 0, 0}, up = turn * Vec3{0, 1, 0};
+        const auto middle = camera->toScreen(home_), above = camera->toScreen(home_ + up);
+        if (!middle || !above) return;
+        const float scale = glm::distance(*middle, *above);
+        const float width = camera->pixelSize().x;
+        const float down = std::max(0.f, kMargin - least.y);
+        const float in = std::max(0.f, kMargin - least.x) - std::max(0.f, most.x + kMargin - width);
+        object().setPosition(home_ + (right * in - up * down) / scale);
+    }
+
+    Vec3 home_{};
+};
+
 /// Each fighter's name in lights above it, turned to the camera as it comes round; long names get smaller.
 void addNames(Object& scene, const std::array<Object*, 2>& fighters) {
     auto& facing = scene.add<LookAtCam>();
@@ -150,6 +187,7 @@ void addNames(Object& scene, const std::array<Object*, 2>& fighters) {
         name.color = side == 0 ? theme::Cyan : theme::Red;
         auto& fit = sign.add<Textmeshsize>();
         fit.Maxlength = 8;
+        sign.add<KeptInView>();
         facing.objects.emplace_back(sign);
     }
 }
