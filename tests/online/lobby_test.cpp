@@ -264,8 +264,7 @@ TEST_F(OnlinePlay, SocialFriendsWhoPlayCanBeInvited) {
     EXPECT_FALSE(shows("Nobody") || shows("b2"));
     inspect("invite");
 
-    tap("inviteClick");
-    EXPECT_FALSE(Versuspage::mee->Waitingset->isShown());
+    EXPECT_FALSE(canTap("inviteClick"));
     driver->hold(driver->locate("Invited"), 0);
     tap("inviteClick");
     run(1);
@@ -292,10 +291,8 @@ TEST_F(OnlinePlay, TheFriendsPopupListsThePlayersFriendsAndItsInvitePaysTheFirst
     // The friend's row, and no other.
     EXPECT_EQ(friendsList::mee->object().allBelow<FriendDetails>().size(), 1U);
     EXPECT_TRUE(shows("Peerless"));
-    tap("inviteClick");
-    EXPECT_TRUE(canTap("inviteClick"));
-    EXPECT_EQ(gold(), kFirstGold);
-
+    // Until a friend is ticked.
+    EXPECT_FALSE(canTap("inviteClick"));
     tap("Invited");
     tap("inviteClick");
     tap("inviteClick");

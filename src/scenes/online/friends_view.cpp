@@ -150,17 +150,24 @@ void addSocialFriendsPopup(Object& canvas) {
     kit::icon(empty, "friends", {0, 48}, 88, theme::Line);
     kit::label(empty, "friends explained", {.at = {0, -52}, .size = {480, 96}, .color = theme::Muted});
     popup.content = kit::scrollList(frame, "Friends", {{0, 40}, {kInnerWidth, 304}}, kRowCell).content;
-    frame.add<WhileShown>([&empty, &popup] { empty.setShown(popup.content->children().empty()); });
     popup.friendRow = [](Object& row) {
         addFriendRow(row);
         kit::checkBox(row, "Invited", {236, 0});
     };
-    kit::label(frame, "invite explained", {.at = {0, -144}, .size = {560, 44}, .style = theme::Caption});
+    Object& invites = kit::group(frame, "Invites");
+    kit::label(invites, "invite explained", {.at = {0, -144}, .size = {560, 44}, .style = theme::Caption});
     // The invited friends are waited for at the first table, at its price.
     const kit::PriceButton invite =
-        kit::priceButton(frame, "invite", {.at = {0, -212}, .size = {300, 64}, .look = kit::Primary, .icon = "coin"},
+        kit::priceButton(invites, "invite", {.at = {0, -212}, .size = {300, 64}, .look = kit::Primary, .icon = "coin"},
                          withClick(HANDLER(popup, inviteClick)));
     invite.price.text = std::to_string(kOnlineTables.front().fee);
+    // Without friends there is nobody to invite; with them, the invite waits for one to be ticked.
+    frame.add<WhileShown>([&empty, &invites, &popup, &button = invite.button] {
+        const auto rows = popup.content->allBelow<FriendDetails>();
+        empty.setShown(rows.empty());
+        invites.setShown(!rows.empty());
+        button.interactable = std::ranges::any_of(rows, &FriendDetails::isSelected);
+    });
 }
 
 } // namespace ib
