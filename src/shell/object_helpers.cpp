@@ -1,5 +1,6 @@
 #include "shell/object_helpers.h"
 
+#include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/motion/tween.h"
 #include "platform/ui/collider.h"
@@ -23,8 +24,19 @@ void OnClickCall::OnClick() {
 }
 
 void DragWindow::firstFrame() {
-    Ref(object().get<DragArea>())->onDrag = whileAlive([this](const Pointer& pointer) {
-        Window->setPosition(Window->position() + Window->rotation() * Vec3{pointer.delta, 0});
+    Ref grip(object().get<DragArea>());
+    grip->onDrag = whileAlive([this, grip](const Pointer& pointer) {
+        // Axis by axis, so that a window held at an edge still slides along it: the part that it is dragged by stays
+        // on the screen, where a finger can bring it back.
+        const Vec2 screen = application().screenSize;
+        for (const Vec2 step : {Vec2{pointer.delta.x, 0}, Vec2{0, pointer.delta.y}}) {
+            const Vec3 from = Window->position();
+            Window->setPosition(from + Window->rotation() * Vec3{step, 0});
+            const Rect held = grip->screenRect();
+            if (held.min.x < 0 || held.min.y < 0 || held.max.x > screen.x || held.max.y > screen.y) {
+                Window->setPosition(from);
+            }
+        }
     });
 }
 
