@@ -3,6 +3,7 @@
 
 #include "menus/options_page.h"
 #include "platform/device/links.h"
+#include "scenes/live_text.h"
 #include "scenes/shell_parts.h"
 #include "shell/language_panel.h"
 #include "shell/menu_audio.h"
@@ -135,6 +136,10 @@ RatePopup& addRatePopup(Object& canvas) {
                                                                }}
                                                      : HANDLER(rating, RateNow);
     rating.plsRateBtn = kit::button(popup, "rate", {.at = {0, -116}, .look = kit::Primary}, rate).object();
+    // Where the answer to the stars will stand, until they are touched.
+    Text& hint = kit::label(popup, "tap a star", {.at = {0, -116}, .size = {560, 0}, .color = theme::Muted});
+    popup.add<WhileShown>(
+        [&hint, &rating] { hint.object().setShown(!rating.thankyouBtn->isShown() && !rating.plsRateBtn->isShown()); });
     return rating;
 }
 
