@@ -79,11 +79,12 @@ void buildWinnerRow(Object& row) {
 }
 
 void addWinners(leaderbordScript& page) {
-    Object& card = kit::panel(page.object(), "Winners", {.at = {356, -42}, .size = {504, 572}}).object();
-    kit::section(card, "weekly winners", {0, 256}, kWinnerRow.x);
+    // Level with the ranking at the top, and ending clear of the house banner in the corner below it.
+    Object& card = kit::panel(page.object(), "Winners", {.at = {356, -14}, .size = {504, 516}}).object();
+    kit::section(card, "weekly winners", {0, 228}, kWinnerRow.x);
     Object& clock =
         kit::panel(card, "Countdown",
-                   {.at = {0, 190}, .size = {kWinnerRow.x, 84}, .surface = kit::Surface::Lit, .accent = theme::Amber})
+                   {.at = {0, 162}, .size = {kWinnerRow.x, 84}, .surface = kit::Surface::Lit, .accent = theme::Amber})
             .object();
     kit::icon(clock, "clock", {-186, 0}, 40, theme::Amber);
     kit::label(
@@ -94,10 +95,10 @@ void addWinners(leaderbordScript& page) {
         clock, "TimeLeft", "", {.at = {-150, -12}, .size = {364, 0}, .style = theme::Strong, .align = Align::Left});
 
     page.WinnerParent =
-        kit::scrollList(card, "WinnerList", {{0, -64}, {kWinnerRow.x + 16, 400}}, {kWinnerRow.x + 16, kWinnerRow.y + 8})
+        kit::scrollList(card, "WinnerList", {{0, -64}, {kWinnerRow.x + 16, 344}}, {kWinnerRow.x + 16, kWinnerRow.y + 8})
             .content;
     page.WinnerRow = buildWinnerRow;
-    page.noWinnersNotice = addNotice(card, "crown", "the best three are crowned every sunday.", -56);
+    page.noWinnersNotice = addNotice(card, "crown", "the best three are crowned every sunday.", -84);
 }
 
 } // namespace
