@@ -10,6 +10,8 @@ class languagePanel;
 /// Canvas orders of what lies over a scene's own canvases, which stay below kLoadingOrder.
 inline constexpr int kLoadingOrder = 1000, kProgressOrder = 1010, kDialogOrder = 1020, kToastOrder = 1030,
                      kAdOrder = 1040;
+/// House banners stand over a scene's pages but under its loading screen.
+inline constexpr int kBannerOrder = kLoadingOrder - 1;
 
 /// The scene's back key. `tint`, if any, is shown as pages open.
 void addPageStack(Object* tint = nullptr);

@@ -133,7 +133,7 @@ TEST_F(Services, BannersComeAndGoWithTheirPage) {
     });
     frames(0.1f);
     inspect("ad_banners");
-    EXPECT_EQ(DeviceScreen::current->object().children().size(), 2u);
+    EXPECT_EQ(world().find("Banners")->children().size(), 2u);
     page.hide();
     frames(0.1f);
     EXPECT_FALSE(world().find("AdBanner"));

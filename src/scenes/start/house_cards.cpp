@@ -70,6 +70,11 @@ std::function<void(float, float)> addRewardWait(Object& card, const Handler& clo
 }
 
 class HouseCards : public DeviceScreen {
+public:
+    /// Under the loading screen, which a page's banner must not cover as the next scene loads.
+    Ref<Object> banners;
+
+private:
     Card addCard(bool rewarded, Handler close) override {
         Card card;
         card.object = spawn("AdCard", [&](Object& page) {
@@ -93,10 +98,13 @@ class HouseCards : public DeviceScreen {
     }
 
     Object& addBanner(Vec2 size, Vec2 edge) override {
-        return spawn("AdBanner", [&](Object& banner) {
-            Object& plate = kit::panel(banner, "Plate", {.at = placeAtEdge(size, edge), .size = size}).object();
-            kit::label(plate, randomTip(), {.size = size - Vec2{24, 8}, .style = theme::Strong});
-        });
+        return world().spawn(
+            "AdBanner",
+            [&](Object& banner) {
+                Object& plate = kit::panel(banner, "Plate", {.at = placeAtEdge(size, edge), .size = size}).object();
+                kit::label(plate, randomTip(), {.size = size - Vec2{24, 8}, .style = theme::Strong});
+            },
+            &*banners);
     }
 
     Object& addRecommendButton(Vec2 size, Handler press) override {
@@ -131,7 +139,9 @@ class HouseCards : public DeviceScreen {
 } // namespace
 
 void addDeviceScreen() {
-    addCanvas("DeviceScreen", kAdOrder).add<HouseCards>();
+    Object& banners = addCanvas("Banners", kBannerOrder);
+    banners.keepAcrossScenes();
+    addCanvas("DeviceScreen", kAdOrder).add<HouseCards>().banners = banners;
 }
 
 } // namespace ib
