@@ -382,6 +382,16 @@ TEST_P(OnlineLooks, EveryTextFits) {
     FriendListGUI::mee->AddNewFriend("0123456789abcdef");
     run(3);
     look("friends");
+    tap("AvatarMenuToggle");
+    tap("sendLogin");
+    wait(0.5f);
+    look("avatar");
+    tap("AvatarMenuToggle");
+    tap("openFriendsPopup");
+    wait(0.5f);
+    look("friends-popup");
+    tap("hidePage");
+    wait(0.5f);
 
     tap("tablesClick");
     tapWhenReady("Hidelist(2)");
