@@ -235,15 +235,16 @@ void FriendListJoinServer::firstFrame() {
     NotChosenText->hide();
     LoginInputField->onSubmit = whileAlive([this](std::string name) {
         if (name.empty()) return;
-        sendLogin(name);
-        LoginInputField->setText("");
+        // A name sent without an avatar stays, so that picking one and sending again is enough.
+        if (sendLogin(name)) LoginInputField->setText("");
     });
 }
 
-void FriendListJoinServer::sendLogin(const std::string& name) {
-    if (_hasChosenAvatar && name == LoginPlaceholder->text) return;
+bool FriendListJoinServer::sendLogin(const std::string& name) {
+    if (_hasChosenAvatar && name == LoginPlaceholder->text) return false;
     _hasChosenAvatar ? object().hide() : NotChosenText->show();
     FriendListGUI::Instance->Avatar = Avatars;
+    return _hasChosenAvatar;
 }
 
 void FriendListJoinServer::PickAvatar(int avatar) {

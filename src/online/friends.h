@@ -117,7 +117,8 @@ public:
 
 private:
     void firstFrame() override;
-    void sendLogin(const std::string& name);
+    /// Whether the panel has closed.
+    bool sendLogin(const std::string& name);
 
     bool _hasChosenAvatar = false;
 };

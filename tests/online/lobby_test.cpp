@@ -338,6 +338,25 @@ TEST_F(OnlinePlay, TheAvatarPanelTakesAFaceAndANameAndThePlateShowsTheFace) {
     EXPECT_EQ(list.AvatarSlot->picture, list.Avatar[2]);
 }
 
+TEST_F(OnlinePlay, TheAvatarPanelKeepsTheNameUntilAnAvatarIsPickedAndOffersItAgain) {
+    openTables();
+    tap("friendClick");
+    run(1);
+    tap("AvatarMenuToggle");
+    // With the name that it offers.
+    tap("sendLogin");
+    EXPECT_TRUE(shows("choose an avatar"));
+    tap("PickAvatar(1)");
+    tap("sendLogin");
+    wait(0.5f);
+    EXPECT_FALSE(canTap("PickAvatar(1)"));
+    tap("AvatarMenuToggle");
+    wait(0.5f);
+    tap("sendLogin");
+    wait(0.5f);
+    EXPECT_FALSE(canTap("PickAvatar(1)"));
+}
+
 TEST_F(OnlinePlay, TheLoginPanelWantsAnAvatarAndAName) {
     openTables();
     Object& object = world().add("panel");

@@ -18,6 +18,17 @@ constexpr Vec2 kRowSize{kInnerWidth - 8, 72};
 constexpr Vec2 kRowCell{kInnerWidth, 80};
 constexpr std::array<int, FriendListGUI::kAvatarCount> kAvatarRobots{0, 4, 9, 11};
 
+/// Runs each time its object shows.
+class WhenShown : public Component {
+public:
+    explicit WhenShown(std::function<void()> action) : action_(std::move(action)) {}
+
+private:
+    void shown() override { action_(); }
+
+    std::function<void()> action_;
+};
+
 PicturePtr avatarPicture(std::size_t avatar) {
     return art::robotPortrait(slotOf(kAvatarRobots.at(avatar), 1));
 }
@@ -90,7 +101,10 @@ void addAvatarMenu(Object& box, FriendListGUI& list) {
     });
     TextField& name =
         kit::field(menu, "LoginInputField", "your name", {.at = {-36, -56}, .size = {440, 56}, .limit = 16});
-    name.setText(MemoryGui::nickNameText);
+    // Each time the panel opens, the name that the player goes by.
+    menu.add<WhenShown>([&name] {
+        if (name.text().empty()) name.setText(MemoryGui::nickNameText);
+    });
     login.LoginInputField = name;
     login.LoginPlaceholder = name.placeholder->getBelow<Text>();
     // Return in the field, or this.
