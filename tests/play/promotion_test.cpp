@@ -96,7 +96,9 @@ TEST_F(Promotion, ThePausedFightOffersToQuitTheGameBesideIt) {
     tapWhenReady("Gotoingame");
     waitFor("Pausebtn");
     tap("Pausebtn");
-    tapWhenReady("Show");
+    waitFor("Show");
+    inspect("promotion_pause");
+    tap("Show");
     waitFor("ExitNo");
     // The question stands alone over the paused fight.
     for (const char* behind : {"Pauseresumebtn", "Show", "Pausebtn", "Heavy"}) EXPECT_FALSE(canTap(behind)) << behind;

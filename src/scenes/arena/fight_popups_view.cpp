@@ -14,20 +14,26 @@ namespace {
 
 void addPause(Object& canvas, UIcontrol& hud) {
     constexpr Vec2 kSize{360, 64};
-    Object& popup = kit::popup(canvas, "Pausepage", "paused", {.size = {456, 456}});
+    constexpr float kPitch = 80;
+    // Leaving the game altogether asks on the kept exit page, beside another game, when there is one to promote.
+    const bool quits = ExitPageImage::obj && !GameConfigs2015::allMoregamesLinkData.empty();
+    const float rows = quits ? 5 : 4;
+    Object& popup = kit::popup(canvas, "Pausepage", "paused", {.size = {456, 136 + rows * kPitch}});
     popup.add<Pausepage>();
     const Ref<Object> rules = addRulesPopup(canvas);
+    // From the top, under the title bar.
+    float y = (rows - 1) * kPitch / 2 - kit::kPopupTitleHeight / 2 + 8;
+    const auto next = [&y, kPitch] { return std::exchange(y, y - kPitch); };
     kit::colliderButton(popup, "Pauseresumebtn", "resume",
-                        {.at = {0, 88}, .size = kSize, .look = kit::Primary, .icon = "play"});
-    kit::colliderButton(popup, "Pauserestartbtn", "restart", {.at = {0, 8}, .size = kSize, .icon = "restart"});
-    kit::button(popup, "how to fight", {.at = {0, -72}, .size = kSize, .icon = "help"},
+                        {.at = {0, next()}, .size = kSize, .look = kit::Primary, .icon = "play"});
+    kit::colliderButton(popup, "Pauserestartbtn", "restart", {.at = {0, next()}, .size = kSize, .icon = "restart"});
+    kit::button(popup, "how to fight", {.at = {0, next()}, .size = kSize, .icon = "help"},
                 withClick({"Showrules", [rules] { rules->show(); }}));
     kit::colliderButton(popup, "Pausequitbtn", "give up",
-                        {.at = {0, -152}, .size = kSize, .look = kit::Danger, .icon = "exit"});
-    // Leaving the game altogether asks on the kept exit page, beside another game, when there is one to promote.
-    if (ExitPageImage::obj && !GameConfigs2015::allMoregamesLinkData.empty()) {
-        kit::iconButton(popup, "exit", {.at = {-180, 192}, .size = 48, .look = kit::Quiet},
-                        HANDLER(*ExitPageImage::obj, Show));
+                        {.at = {0, next()}, .size = kSize, .look = kit::Danger, .icon = "exit"});
+    if (quits) {
+        kit::button(popup, "quit the game", {.at = {0, next()}, .size = kSize, .look = kit::Quiet, .icon = "close"},
+                    HANDLER(*ExitPageImage::obj, Show));
     }
     hud.Pauseset = popup;
     popup.hide();
