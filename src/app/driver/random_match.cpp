@@ -119,7 +119,15 @@ RandomMatch playRandomMatch(Driver& driver, int number) {
     Fingers fingers(driver, random);
     const double start = frameClock().time();
     double lastControls = start;
-    const auto isOver = [] { return UIcontrol::Obj && UIcontrol::Obj->Checklevelset->isActive(); };
+    bool fought = false;
+    const auto isOver = [&fought] {
+        const bool robots = Leveltarget::Obj && Leveltarget::Obj->_playermovement;
+        fought = fought || robots;
+        if (UIcontrol::Obj && UIcontrol::Obj->Checklevelset->isActive()) return true;
+        // A back press that arrives in the frame that shows the result takes the way home at once, which after a
+        // lost match is the level's versus page again.
+        return fought && !robots;
+    };
     for (int step = 0; !isOver(); ++step) {
         if (frameClock().timeScale == 0 && random.integer(0, 4) == 0) {
             input().pressKey(Key::Escape);
