@@ -110,18 +110,33 @@ void Renderer::drawCameras(const Scenery& scenery, const std::vector<const Camer
 
     views.front().background = backdrop;
     const double share = &destination == screen_ ? viewShare_.share() : 1;
-    const gl::SceneTarget& target = scratchFor(sceneSize(destination.size, quality, share), quality == Quality::Best);
-    for (const View& view : views) surfaces_.draw(view, target, destination.topRowFirst());
-    aboutToDrawInto(destination);
-    (quality == Quality::Best ? copy_ : smoothEdges_).draw(target.resolve(), destination);
-    // A software rasterizer starts on what is flushed, here the whole screen's smoothing, while the rest is submitted.
+    const gl::Size size = sceneSize(destination.size, quality, share);
+    Scratch& scratch = scratchFor(size, quality == Quality::Best);
+    for (const View& view : views) surfaces_.draw(view, *scratch.target, destination.topRowFirst());
+    if (quality == Quality::Best) {
+        aboutToDrawInto(destination);
+        copy_.draw(scratch.target->resolve(), destination);
+    } else if (size == destination.size) {
+        aboutToDrawInto(destination);
+        smoothEdges_.draw(scratch.target->resolve(), destination);
+    } else {
+        // Edges are smoothed among the pixels that drew them, and the result stretched: smoothing is dear on a
+        // software rasterizer, several times a plain copy's cost for each pixel that it fills.
+        if (!scratch.smoothed) scratch.smoothed.emplace(size);
+        smoothEdges_.draw(scratch.target->resolve(), scratch.smoothed->destination());
+        aboutToDrawInto(destination);
+        copy_.draw(scratch.smoothed->texture(), destination);
+    }
+    // A software rasterizer starts on what is flushed, here the pass over the whole screen, while the rest is
+    // submitted.
     glFlush();
 }
 
-const gl::SceneTarget& Renderer::scratchFor(gl::Size size, bool multisampled) {
+Renderer::Scratch& Renderer::scratchFor(gl::Size size, bool multisampled) {
     Scratch& scratch = scratch_[{size.x, size.y, multisampled}];
     scratch.used = true;
-    return scratch.target ? *scratch.target : scratch.target.emplace(size, multisampled);
+    if (!scratch.target) scratch.target.emplace(size, multisampled);
+    return scratch;
 }
 
 void Renderer::aboutToDrawInto(const gl::Destination& destination) {

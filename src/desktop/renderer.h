@@ -26,6 +26,8 @@ public:
     /// How long the last frame's work took, and the display's period, in seconds. On a software renderer that
     /// falls behind, the 3D views are then drawn smaller, as far as the setting "smallestViewShare" lets them.
     void frameTook(double seconds, double period);
+    /// Of the screen's width and height, 0 to 1, that the 3D views are drawn at now, before any cap of the quality.
+    double viewShare() const { return viewShare_.share(); }
     /// What the last drawWorld submitted.
     const FrameCounts& lastFrame() const { return lastFrame_; }
     /// One picture, stretched over the destination.
@@ -34,6 +36,8 @@ public:
 private:
     struct Scratch {
         std::optional<gl::SceneTarget> target;
+        /// The views smoothed at their own size, to be stretched over a larger screen.
+        std::optional<gl::TextureTarget> smoothed;
         bool used = false;
     };
 
@@ -42,7 +46,7 @@ private:
     void drawScenery(const Scenery& scenery, const gl::Destination& screen, Color backdrop, Quality quality);
     void drawCameras(const Scenery& scenery, const std::vector<const Camera*>& cameras,
                      const gl::Destination& destination, Color backdrop, Quality quality);
-    const gl::SceneTarget& scratchFor(gl::Size size, bool multisampled);
+    Scratch& scratchFor(gl::Size size, bool multisampled);
     /// Shows the last frame, once, if `destination` is this frame's screen.
     void aboutToDrawInto(const gl::Destination& destination);
     void dropUnused();
