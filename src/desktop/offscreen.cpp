@@ -88,6 +88,10 @@ void Offscreen::drawNextFrame() {
     parts_->drawIntoWindow();
 }
 
+double Offscreen::viewShare() const {
+    return parts_->renderer.viewShare();
+}
+
 const FrameCounts& Offscreen::lastFrame() const {
     return parts_->renderer.lastFrame();
 }

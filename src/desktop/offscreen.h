@@ -37,6 +37,8 @@ public:
     std::shared_ptr<Picture> drawWorldInWindow();
     /// As the game's window does, for measuring; shots and sheets draw every still at once.
     void limitPaintingPerFrame(std::optional<double> milliseconds);
+    /// See Renderer::viewShare: with a window, it follows how long drawNextFrame's frames take.
+    double viewShare() const;
     /// What the last drawWorld or drawWorldUnread submitted.
     const FrameCounts& lastFrame() const;
     /// The pixels of any picture: painted, staged, or a camera's target as last drawn.

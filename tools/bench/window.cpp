@@ -14,13 +14,27 @@ namespace {
 
 constexpr int kFrames = 300;
 
-/// Frames a second at the median, of each frame with its drawing.
-double medianRate(Driver& driver, Offscreen& renderer) {
+struct Measured {
+    /// Frames a second at the median, of each frame with its drawing.
+    double rate = 0;
+    /// The same, from the CPU time that the frames took.
+    double rateByCpu = 0;
+    /// Of the screen's width, in percent, that the 3D views were drawn at, at the median.
+    double viewShare = 0;
+};
+
+Measured measure(Driver& driver, Offscreen& renderer) {
     std::vector<double> walls;
-    for (const Timing& frame : timeExchange(driver, kFrames, [&] { renderer.drawNextFrame(); })) {
+    std::vector<double> onIdle;
+    std::vector<double> shares;
+    for (const Timing& frame : timeExchange(driver, kFrames, [&] {
+             renderer.drawNextFrame();
+             shares.push_back(100 * renderer.viewShare());
+         })) {
         walls.push_back(frame.wall);
+        onIdle.push_back(frame.onIdleMachine());
     }
-    return 1000 / percentile(walls, 0.5);
+    return {1000 / percentile(walls, 0.5), 1000 / percentile(onIdle, 0.5), percentile(shares, 0.5)};
 }
 
 void measureAt(Bench& bench, glm::ivec2 size, double target) {
@@ -36,16 +50,21 @@ void measureAt(Bench& bench, glm::ivec2 size, double target) {
     {
         Offscreen offscreen(std::nullopt);
         offscreen.drawWorldUnread();
-        const double rate = medianRate(driver, offscreen);
-        bench.report(fmt::format("Fight offscreen at {}, median", where), rate, std::nullopt, "fps");
+        const Measured measured = measure(driver, offscreen);
+        bench.report(fmt::format("Fight offscreen at {}, median", where), measured.rate, std::nullopt, "fps",
+                     measured.rateByCpu);
     }
     Offscreen window(std::nullopt, Showing::InWindow);
     window.drawNextFrame();
     // The first frames settle how much of the screen the 3D views take; the rest are measured.
-    medianRate(driver, window);
-    const double rate = medianRate(driver, window);
-    bench.report(fmt::format("Fight in the window at {}, median", where), rate, std::nullopt, "fps");
-    bench.report(fmt::format("Fight in the window at {}, median frame", where), 1000 / rate, 1000 / target, "ms");
+    measure(driver, window);
+    const Measured measured = measure(driver, window);
+    bench.report(fmt::format("Fight in the window at {}, median", where), measured.rate, std::nullopt, "fps",
+                 measured.rateByCpu);
+    bench.report(fmt::format("Fight in the window at {}, 3D views' share", where), measured.viewShare, std::nullopt,
+                 "%");
+    bench.report(fmt::format("Fight in the window at {}, median frame", where), 1000 / measured.rate, 1000 / target,
+                 "ms", 1000 / measured.rateByCpu);
 }
 
 const Subject kWindow("window", [](Bench& bench) {
