@@ -57,6 +57,14 @@ TEST_F(WindowTest, MouseAndKeysInTheRealWindowLandAPunch) {
     EXPECT_THAT(readFile(data.path() / "window.log").value_or(""), testing::HasSubstr("The opponent is hit"));
 }
 
+TEST(InstallTest, TheInstalledGameHasItsDesktopEntryAndIconAndStartsFromWhereItIs) {
+    const TempFolder prefix, data;
+    const auto command = fmt::format(
+        "'{0}/desktop/own_display.sh' 640x360 '{0}/desktop/installed_game.sh' '{1}' '{2}' '{3}'", IRONBOUT_TESTS_FOLDER,
+        (packageFolder() / "../..").string(), prefix.path().string(), data.path().string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 TEST(NoDisplayTest, TheGameSaysSoInOneLineAndFails) {
     const TempFolder folder;
     const auto command = fmt::format("cd '{}' && SDL_VIDEODRIVER=x11 DISPLAY= '{}' --data-dir data 2> errors",
