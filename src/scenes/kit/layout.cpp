@@ -116,7 +116,6 @@ Object& popup(Object& parent, std::string name, std::string titleKey, const Popu
 
     const Vec2 half = options.size / 2.f;
     fadeOutwards(root, {{0, half.y - 1}, {options.size.x * 0.8f, 2}}, mixed(options.accent, kWhite, 0.5f));
-    block(root, "Foot", {{0, 2 - half.y}, {120, 4}}, options.accent).corners = {2, 2, 0, 0};
     if (!titleKey.empty()) addTitleBar(root, std::move(titleKey), options);
     return root;
 }
