@@ -35,6 +35,8 @@ dailyBonusObj_VX addDayCell(Object& parent, int day, kit::Box box) {
     Object& next =
         kit::panel(cell, "Next", {.size = size, .surface = kit::Surface::Lit, .accent = theme::Amber}).object();
     kit::rays(next, {0, 4}, size.y * 0.9f);
+    // A claimed day shows no heap: dimmed under the tick, its edges read as a smudge.
+    for (Object* panel : {&later, &next}) addCoinHeap(*panel, {0, 4}, 72 * unit, day);
 
     live(kit::text(cell, "Day number", "",
                    {.at = {0, 66 * unit},
@@ -42,7 +44,6 @@ dailyBonusObj_VX addDayCell(Object& parent, int day, kit::Box box) {
                     .style = theme::Strong,
                     .fontSize = std::floor(18 * unit)}),
          [day] { return localised("Day {}", day + 1); });
-    addCoinHeap(cell, {0, 4}, 72 * unit, day);
     kit::text(cell, "Amount", std::to_string(QZCoins::daycoins[day]),
               {.at = {0, -60 * unit},
                .size = {size.x - 12, 0},
@@ -50,7 +51,7 @@ dailyBonusObj_VX addDayCell(Object& parent, int day, kit::Box box) {
                .color = theme::Amber,
                .fontSize = std::floor(26 * unit)});
 
-    // Dark enough that a claimed day's heap no longer competes with the tick.
+    // Dims the day and its amount under the tick.
     Image& tick = kit::block(cell, "Claimed", {{}, size - 4.f}, withAlpha(theme::Night, 0.85f));
     tick.corners = {14, 0, 14, 0};
     kit::icon(kit::disc(tick.object(), "Tick", {0, 4}, 52 * unit, theme::Green).object(), "check", {}, 32 * unit,
