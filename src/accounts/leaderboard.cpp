@@ -63,10 +63,10 @@ void leaderbordScript::loadAll() {
 
 void leaderbordScript::ArrangeData(std::function<void()> then) {
     Loadingimage->show();
-    cancelTimer("hideLoading");
     ranking_.load(*this, [this, then] {
+        // At once: the rows, or the notice that there are none, show with the answer.
+        Loadingimage->hide();
         SetupOWnData();
-        restartTimer("hideLoading", kStepSeconds, [this] { Loadingimage->hide(); });
         if (then) then();
     });
 }
