@@ -166,7 +166,10 @@ TEST_F(Accounts, SigningOutShowsOnEveryPageAtOnce) {
     http.addUser("bob", 10);
     enterAs("ada");
     goBack();
-    openLeaderboard();
+    tapWhenReady("openLeaderboard");
+    waitUntil([] { return !rankedNames().empty(); }, "the ranking");
+    EXPECT_FALSE(leaderboard().Loadingimage->isShown()) << "the spinner over the rows";
+    wait(kLeaderboardSeconds);
     EXPECT_EQ(leaderboard().currentposforUser->text, "1");
     goBack();
 
