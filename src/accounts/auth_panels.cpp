@@ -7,8 +7,8 @@
 #include "platform/core/strings.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text_field.h"
-#include "services/toast.h"
 #include "shell/localisation.h"
+#include "shell/toasts.h"
 #include "shell/wallet.h"
 
 namespace ib {

@@ -10,7 +10,7 @@
 #include "platform/net/wire/api.h"
 #include "platform/net/wire/base64.h"
 #include "platform/ui/image.h"
-#include "services/toast.h"
+#include "shell/toasts.h"
 
 namespace ib {
 

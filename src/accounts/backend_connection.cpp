@@ -9,8 +9,8 @@
 #include "platform/core/strings.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
-#include "services/social_util.h"
 #include "shell/scene_loader.h"
+#include "shell/social_util.h"
 #include "shell/wallet.h"
 
 #include <nlohmann/json.hpp>
@@ -71,6 +71,7 @@ std::string playfab_obj::removeSplChars(std::string text) {
 void playfab_obj::created() {
     object().keepAcrossScenes();
     mee = this;
+    current = this;
     backend().titleId = PlayFabTitleId();
     application().keepScreenAwake = true;
 }

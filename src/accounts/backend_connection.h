@@ -1,18 +1,15 @@
 // playfab_obj: the anonymous login at the game backend, kept across scenes.
 #pragma once
 
-#include "platform/core/component.h"
+#include "online/account_link.h"
 #include "platform/core/per_run.h"
 #include "platform/net/backend_client.h"
 
 namespace ib {
 
-class playfab_obj : public Component {
+class playfab_obj : public AccountLink {
 public:
     static inline Ref<playfab_obj> mee;
-    /// The player's backend id; empty until a login succeeds.
-    static inline std::string& PlayFabId = perRun<std::string>();
-    static inline std::vector<BackendFriend>& MyPlayfabFriends = perRun<std::vector<BackendFriend>>();
 
     /// The setting "titleId".
     static std::string PlayFabTitleId();
@@ -21,8 +18,7 @@ public:
     /// Drops spaces and the written-out escapes \t, \n and \r.
     static std::string removeSplChars(std::string text);
 
-    /// Logs in as this device, and tries again a few times.
-    void Login();
+    void Login() override;
     /// The display name that the backend is asked for: cleaned, and long enough.
     static std::string displayNameOf(const std::string& name);
     /// Null when the backend has taken the name; otherwise why not.
@@ -31,13 +27,13 @@ public:
     void claimName(const std::string& name, NameAnswer answered);
     void LoginWithFaceBook(const std::string& accessToken);
     void LinkWithFaceBook(const std::string& accessToken);
-    void callConnectPhoton();
+    void callConnectPhoton() override;
     /// What follows every login.
     void getConnectPhotonAndGetWelcomeData();
 
     void getMyFriendsFromPlayFab();
-    void addToMyFriends(const std::string& friendId);
-    void removeFromMyFriends(const std::string& friendId);
+    void addToMyFriends(const std::string& friendId) override;
+    void removeFromMyFriends(const std::string& friendId) override;
     void getPushTokensOfFrnds(const std::string& joinedIds);
     void getIDsOfFriends();
     void _UpdateUserData(const std::string& key, const std::string& data);

@@ -4,13 +4,13 @@
 #include "platform/device/analytics.h"
 #include "platform/device/links.h"
 #include "platform/ui/image.h"
-#include "services/game_configs.h"
+#include "shell/config_service.h"
 #include "shell/menu_audio.h"
 
 namespace ib {
 
 void Gallerypopup::shown() {
-    if (gameConfigs::mee) Shownow = gameConfigs::mee->Gallerypagestatus == "true";
+    if (ConfigService::current) Shownow = ConfigService::current->Gallerypagestatus == "true";
     if (!Shownow) object().hide();
 }
 
@@ -34,8 +34,8 @@ void Gallerypage::created() {
 }
 
 void Gallerypage::fillThumbnails() {
-    if (!gameConfigs::mee || gameConfigs::mee->Alldownloadimages.empty()) return;
-    _Allimages = gameConfigs::mee->Alldownloadimages;
+    if (!ConfigService::current || ConfigService::current->Alldownloadimages.empty()) return;
+    _Allimages = ConfigService::current->Alldownloadimages;
     for (std::size_t i = 0; i < std::min(_Allimages.size(), _Allimagesthumbnails.size()); ++i) {
         if (_Allimages[i]) _Allimagesthumbnails[i]->picture = _Allimages[i];
     }
@@ -56,8 +56,8 @@ void Gallerypage::Selectimagenow(int number) {
 }
 
 std::string Gallerypage::link() const {
-    if (!gameConfigs::mee) return {};
-    const auto& links = gameConfigs::mee->Allgalleryimagelinks;
+    if (!ConfigService::current) return {};
+    const auto& links = ConfigService::current->Allgalleryimagelinks;
     return Indexvalue >= 1 && Indexvalue <= std::ssize(links) ? links[Indexvalue - 1] : std::string();
 }
 

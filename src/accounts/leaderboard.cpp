@@ -11,7 +11,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/game_enums.h"
+#include "shell/game_enums.h"
 #include "shell/menu_audio.h"
 #include "shell/scene_loader.h"
 

@@ -14,10 +14,10 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_field.h"
-#include "services/toast.h"
 #include "shell/localisation.h"
 #include "shell/menu_audio.h"
 #include "shell/scene_loader.h"
+#include "shell/toasts.h"
 #include "shell/wallet.h"
 
 namespace ib {
@@ -44,6 +44,7 @@ void setPlayerName(const std::string& name) {
 
 void nameEntryScreen::created() {
     mee = this;
+    MemoryGui::nameRefusedEvent.subscribe(*this, [this] { showNameRefused(); });
     connectingTxt->object().hide();
     if (AsyncLoading::mee) AsyncLoading::mee->hideLoading();
     if (FBLoginScreen::mee) FBLoginScreen::mee->FBInit();

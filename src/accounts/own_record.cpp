@@ -4,6 +4,10 @@
 #include "accounts/avatar.h"
 #include "accounts/database.h"
 #include "accounts/save_file.h"
+#include "shell/save_record.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace ib {
 namespace {
@@ -72,6 +76,15 @@ void takeOverOwnRecord(KeepAvatar keep, std::function<void()> then) {
     takenOverUid.clear();
     DatabaseHandler::GetUser(
         *uid, [finish](const User& online) { finish(&online); }, [finish] { finish(nullptr); });
+}
+
+void addToAccountScore(int points) {
+    SaveLoadManager::ensureLoaded();
+    int& score = SaveData::Instance.UserCoins;
+    score = std::min(score, std::numeric_limits<int>::max() - points) + points;
+    SaveLoadManager::SaveGame();
+    SaveLoadManager::LoadGame();
+    postOwnRecord();
 }
 
 } // namespace ib

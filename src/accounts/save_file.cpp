@@ -3,7 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
-#include "shell/loading_screen.h"
+#include "shell/save_record.h"
 
 #include <nlohmann/json.hpp>
 #include <sodium.h>
@@ -104,6 +104,11 @@ std::string SaveLoadManager::GetHashedData(std::string_view json) {
 void refreshSaveRecord() {
     SaveLoadManager::SaveGame();
     SaveLoadManager::LoadGame();
+}
+
+int storedAccountScore() {
+    SaveLoadManager::LoadGame();
+    return SaveData::Instance.UserCoins;
 }
 
 void SaveLoadManager::SaveGame() {

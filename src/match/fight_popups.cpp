@@ -2,13 +2,13 @@
 
 #include "match/hud.h"
 #include "match/match_controller.h"
+#include "platform/core/application.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
 #include "platform/ui/control.h"
 #include "platform/ui/text.h"
-#include "services/ad_facade.h"
-#include "services/config_companion.h"
-#include "services/toast.h"
+#include "shell/ads.h"
+#include "shell/toasts.h"
 
 namespace ib {
 
@@ -43,10 +43,10 @@ void Revivepopup::CompleteMethod(bool completed, std::string_view advertiser) {
 }
 
 void Revivepopup::Reviveclicked() {
-    if (!GameConfigs2015::isWifi_OR_Data_Availble()) {
+    if (!application().networkReachable) {
         showNoNetworkToast();
-    } else if (admanager::instance) {
-        admanager::instance->ShowRewardedVideAdGeneric(int(Rewardtype::Revive));
+    } else {
+        showRewardedVideo(Rewardtype::Revive);
     }
 }
 

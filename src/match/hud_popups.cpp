@@ -15,7 +15,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/collider.h"
-#include "services/ad_facade.h"
+#include "shell/ads.h"
 #include "shell/exit_dialogs.h"
 #include "shell/menu_audio.h"
 #include "shell/scene_loader.h"

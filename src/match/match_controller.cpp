@@ -18,7 +18,7 @@
 #include "platform/core/strings.h"
 #include "platform/core/world.h"
 #include "platform/motion/animator.h"
-#include "services/game_configs.h"
+#include "shell/config_service.h"
 #include "shell/fight_audio.h"
 #include "shell/menu_audio.h"
 #include "shell/robot_slot.h"
@@ -37,7 +37,7 @@ void Leveltarget::destroyed() {
 }
 
 void Leveltarget::firstFrame() {
-    reportPage(gameConfigs::INGAME_page);
+    reportPage(ConfigService::INGAME_page);
 }
 
 void Leveltarget::lateUpdate() {

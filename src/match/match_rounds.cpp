@@ -13,8 +13,8 @@
 #include "platform/core/log.h"
 #include "platform/device/analytics.h"
 #include "platform/storage/preferences.h"
-#include "services/ad_facade.h"
-#include "services/game_configs.h"
+#include "shell/ads.h"
+#include "shell/config_service.h"
 #include "shell/fight_audio.h"
 #include "shell/menu_audio.h"
 #include "shell/scene_loader.h"
@@ -31,7 +31,7 @@ constexpr float kSecondsUntilReviveOffer = 3;
 constexpr int kTournamentMatches = 3;
 
 void Showadintutorial() {
-    reportPage(gameConfigs::LEVELCOMPLETE_page);
+    reportPage(ConfigService::LEVELCOMPLETE_page);
 }
 
 } // namespace
@@ -139,13 +139,13 @@ void Leveltarget::Resetplayersnowfromrematch() {
     for (RobotController* robot : robots()) robot->_particlehandler->Enableallsounds();
     _AIplayercontroller->Rematchmultiplayerreset();
     _AIplayercontroller->startTimer("Enablestartnow", 12, &AIplayercontroller::Enablestartnow);
-    reportPage(gameConfigs::INGAME_page);
+    reportPage(ConfigService::INGAME_page);
 }
 
 bool Leveltarget::mayOfferRevive() const {
     const bool online = storeManager::isMultiPlayer || AIplayercontroller::IsautoAIactive;
     const bool campaign = Levelshandler::Isnormallevels && !Selectlevel::Istournamentmatch && !online;
-    return campaign && !reviveOffered_ && UIcontrol::Obj && admanager::isRewardedVideoReady();
+    return campaign && !reviveOffered_ && UIcontrol::Obj && rewardedVideoReady();
 }
 
 void Leveltarget::Showreviveboard() {
@@ -199,7 +199,7 @@ void Leveltarget::GotoLevelstatus() {
 void Leveltarget::Showtutorialfinishset() {
     if (UIcontrol::Obj) UIcontrol::Obj->_Tutorialfinishset->show();
     if (Soundmanager::Obj) Soundmanager::Obj->restartTimer("Knockoutsound", 0, &Soundmanager::Knockoutsound);
-    startTimer("Showadintutorial", gameConfigs::LcAdDelay, Showadintutorial);
+    startTimer("Showadintutorial", ConfigService::LcAdDelay, Showadintutorial);
 }
 
 void Leveltarget::GotoHome() {

@@ -6,7 +6,7 @@
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
-#include "services/game_configs.h"
+#include "shell/config_service.h"
 #include "shell/localisation.h"
 #include "shell/scene_loader.h"
 #include "shell/wallet.h"
@@ -31,28 +31,28 @@ void ResultPopup::Closebtnclicked() {
 
 void Sharepopup::shown() {
     paid_ = false;
-    if (gameConfigs::mee) _Assigntext->text = localised(gameConfigs::mee->shareText);
+    if (ConfigService::current) _Assigntext->text = localised(ConfigService::current->shareText);
     Set1->show();
     if (Set2) Set2->hide();
     showReward();
 }
 
 void Sharepopup::Shareclicked() {
-    if (!gameConfigs::mee) return;
-    gameConfigs::ShareNative300Dudiz();
-    if (!std::exchange(paid_, true)) storeManager::AddGold(gameConfigs::mee->Shareamountinlevelcomplete);
+    if (!ConfigService::current) return;
+    shareGame();
+    if (!std::exchange(paid_, true)) storeManager::AddGold(ConfigService::current->Shareamountinlevelcomplete);
     showReward();
 }
 
 void Sharepopup::showReward() {
-    const int amount = gameConfigs::mee ? gameConfigs::mee->Shareamountinlevelcomplete : 0;
+    const int amount = ConfigService::current ? ConfigService::current->Shareamountinlevelcomplete : 0;
     if (!_Rewardtext) return;
     _Rewardtext->object().setShown(amount > 0);
     _Rewardtext->text = paid_ ? localised("{} gold earned", amount) : localised("share once for {} gold", amount);
 }
 
 void Ratepopup::shown() {
-    if (gameConfigs::mee) _Assigntext->text = localised(gameConfigs::mee->rateText);
+    if (ConfigService::current) _Assigntext->text = localised(ConfigService::current->rateText);
     tween::moveFrom(*Set, {.y = 1000}, {.time = 0.5f, .ease = Ease::OutBack});
     hideAll({Thankyoubtn, Ratebtn});
     hideAll(_Allstars);
@@ -65,10 +65,10 @@ void Ratepopup::Checkstarcount(int number) {
 }
 
 void Ratepopup::Rateclicked() {
-    if (!gameConfigs::mee) return;
+    if (!ConfigService::current) return;
     openLink(ownStoreLink());
     prefs().setFlag(storeManager::Israted, true);
-    storeManager::AddGold(gameConfigs::mee->Rateamount);
+    storeManager::AddGold(ConfigService::current->Rateamount);
     if (Checklevelstatus::Obj) Checklevelstatus::Obj->Showrate = false;
     object().hide();
 }

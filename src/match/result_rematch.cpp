@@ -11,8 +11,8 @@
 #include "platform/core/scenes.h"
 #include "platform/ui/control.h"
 #include "platform/ui/text.h"
-#include "services/toast.h"
 #include "shell/localisation.h"
+#include "shell/toasts.h"
 #include "shell/wallet.h"
 
 namespace ib {

@@ -1,7 +1,5 @@
 #include "match/result_screen.h"
 
-#include "accounts/own_record.h"
-#include "accounts/save_file.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/match_mode.h"
@@ -13,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/device/analytics.h"
 #include "platform/ui/text.h"
+#include "shell/save_record.h"
 #include "shell/stored_values.h"
 #include "shell/wallet.h"
 
@@ -56,12 +55,7 @@ void Checklevelstatus::Levelsunlock() {
 }
 
 void Checklevelstatus::raiseAccountScore() {
-    SaveLoadManager::ensureLoaded();
-    int& score = SaveData::Instance.UserCoins;
-    score = std::min(score, std::numeric_limits<int>::max() - kScorePerWin) + kScorePerWin;
-    SaveLoadManager::SaveGame();
-    SaveLoadManager::LoadGame();
-    postOwnRecord();
+    addToAccountScore(kScorePerWin);
 }
 
 void Checklevelstatus::payTournament() {

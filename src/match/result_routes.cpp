@@ -10,7 +10,7 @@
 #include "platform/core/scenes.h"
 #include "platform/device/analytics.h"
 #include "platform/storage/preferences.h"
-#include "services/game_configs.h"
+#include "shell/config_service.h"
 #include "shell/scene_loader.h"
 #include "shell/wallet.h"
 
@@ -147,14 +147,14 @@ void Checklevelstatus::Checktournamentwinstatus() {
 }
 
 void Checklevelstatus::Checksharepopup() {
-    if (!gameConfigs::mee) return;
-    showsharepopup = showsharepopup || listsThisLevel(gameConfigs::mee->sharePopupInThisLevels);
+    if (!ConfigService::current) return;
+    showsharepopup = showsharepopup || listsThisLevel(ConfigService::current->sharePopupInThisLevels);
     if (showsharepopup) showAll({UIcontrol::Obj->Sharecanvas, _Sharepopupobj});
 }
 
 void Checklevelstatus::Checkratepopup() {
-    if (!gameConfigs::mee || prefs().getText(storeManager::Israted) != "false") return;
-    Showrate = Showrate || listsThisLevel(gameConfigs::mee->ratingPopupInThisLevels);
+    if (!ConfigService::current || prefs().getText(storeManager::Israted) != "false") return;
+    Showrate = Showrate || listsThisLevel(ConfigService::current->ratingPopupInThisLevels);
     if (Showrate) showAll({UIcontrol::Obj->Ratecanvas, _Ratepopupobj});
 }
 

@@ -1,6 +1,5 @@
 #include "match/result_screen.h"
 
-#include "accounts/games_service.h"
 #include "match/fight_button.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
@@ -16,7 +15,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/game_configs.h"
+#include "shell/config_service.h"
 #include "shell/fight_audio.h"
 #include "shell/localisation.h"
 #include "shell/menu_audio.h"
@@ -38,15 +37,11 @@ void Playambiencesound() {
 }
 
 void Showlevelcompletead() {
-    reportPage(gameConfigs::LEVELCOMPLETE_page);
+    reportPage(ConfigService::LEVELCOMPLETE_page);
 }
 
 void Showlevelfailad() {
-    reportPage(gameConfigs::LEVELFAIL_page);
-}
-
-void Checkachievements() {
-    GSConfig::CheckAchievments();
+    reportPage(ConfigService::LEVELFAIL_page);
 }
 
 } // namespace
@@ -121,19 +116,18 @@ void Checklevelstatus::showWin() {
     const int goldBefore = storeManager::getGold();
     Chekcstars();
     Levelsunlock();
-    Checkachievements();
     if (Selectlevel::Istournamentmatch) payTournament();
     payOtherModes();
     // The total is what this result paid: nothing for a replay, whatever the level's prize.
     Settotalcoinsvalue = storeManager::getGold() - goldBefore;
     Showcompletepage();
-    startTimer("Showlevelcompletead", gameConfigs::LcAdDelay, Showlevelcompletead);
+    startTimer("Showlevelcompletead", ConfigService::LcAdDelay, Showlevelcompletead);
     Isfromlevelcomplete = true;
 }
 
 void Checklevelstatus::showLoss() {
     Showlevelfail();
-    startTimer("Showlevelfailad", gameConfigs::LfAdDelay, Showlevelfailad);
+    startTimer("Showlevelfailad", ConfigService::LfAdDelay, Showlevelfailad);
     Isfromlevelfail = true;
 }
 

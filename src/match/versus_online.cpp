@@ -13,11 +13,11 @@
 #include "platform/core/random.h"
 #include "platform/motion/tween.h"
 #include "platform/ui/text.h"
-#include "services/toast.h"
 #include "shell/localisation.h"
 #include "shell/menu_audio.h"
 #include "shell/robot_slot.h"
 #include "shell/scene_loader.h"
+#include "shell/toasts.h"
 #include "shell/wallet.h"
 
 namespace ib {

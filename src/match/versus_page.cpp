@@ -21,7 +21,7 @@
 #include "platform/motion/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/game_configs.h"
+#include "shell/config_service.h"
 #include "shell/localisation.h"
 #include "shell/menu_audio.h"
 #include "shell/robot_slot.h"
@@ -96,7 +96,7 @@ void Versuspage::firstFrame() {
     if (prefs().getText(storeManager::Showcharhelp) == "false") hideAll({_showupgradebtn, Choosebotbtn});
     // Boosters cannot be used online.
     if (!storeManager::isMultiPlayer) Checkpurchasedpoweups();
-    reportPage(gameConfigs::INGAME_page);
+    reportPage(ConfigService::INGAME_page);
 }
 
 void Versuspage::introduceOpponent() {

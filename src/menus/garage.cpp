@@ -16,8 +16,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/ad_facade.h"
-#include "services/game_configs.h"
+#include "shell/ads.h"
+#include "shell/config_service.h"
 #include "shell/menu_audio.h"
 #include "shell/robot_slot.h"
 #include "shell/scene_loader.h"
@@ -96,7 +96,7 @@ void UpgradePage::openPage() {
     playPopupSound();
     hideAll({_Alreadyselectedobj, Sharebtnobj, _Watchvideobtn});
     if (prefs().getText(storeManager::IsRewardVideoWatched) == "false" && prefs().getFlag(storeManager::Showcharhelp) &&
-        gameConfigs::mee && gameConfigs::mee->Showvideostatus == "true") {
+        ConfigService::current && ConfigService::current->Showvideostatus == "true") {
         Assignrewardtext->text = std::to_string(Videorewardamount.at(VideorewardCount));
     }
     Glowpatchobj->show();
@@ -223,7 +223,7 @@ void UpgradePage::InstanceskipBuybtn() {
 
 void UpgradePage::Unlockcharacterthroughshare() {
     if (isCarouselChanging()) return;
-    gameConfigs::ShareNative300Dudiz();
+    shareGame();
     tempindex = shownSlot();
     Sharebtnobj->hide();
     restartTimer("Unlocknow", kShareUnlockSeconds, &UpgradePage::Unlocknow);

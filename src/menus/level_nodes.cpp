@@ -8,8 +8,8 @@
 #include "platform/motion/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/toast.h"
 #include "shell/localisation.h"
+#include "shell/toasts.h"
 
 namespace ib {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/device/analytics.h"
 #include "platform/ui/control.h"
 #include "platform/ui/text.h"
-#include "services/ad_facade.h"
+#include "shell/ads.h"
 #include "shell/menu_audio.h"
 #include "shell/scene_loader.h"
 

@@ -1,7 +1,6 @@
 // The main menu's life: what it shows, and which page opens with its scene.
 #include "menus/main_menu.h"
 
-#include "accounts/save_file.h"
 #include "match/result_screen.h"
 #include "match/versus_page.h"
 #include "menus/garage.h"
@@ -21,9 +20,10 @@
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/game_configs.h"
+#include "shell/config_service.h"
 #include "shell/exit_dialogs.h"
 #include "shell/menu_audio.h"
+#include "shell/save_record.h"
 #include "shell/stored_values.h"
 #include "shell/wallet.h"
 
@@ -56,10 +56,10 @@ void gameSelection::created() {
 }
 
 void gameSelection::setGoldNDiamondCount() {
-    SaveLoadManager::LoadGame();
+    const int score = storedAccountScore();
     goldCount->text = std::to_string(storeManager::getGold());
     diamondsCount->text = std::to_string(storeManager::getDiamond());
-    candiesCount->text = std::to_string(SaveData::Instance.UserCoins);
+    candiesCount->text = std::to_string(score);
 }
 
 void gameSelection::firstFrame() {
@@ -67,7 +67,7 @@ void gameSelection::firstFrame() {
     Playername->text = prefs().getText(storeManager::UserName);
     if (!AllCountryFlags.empty())
         Playerflagimg->picture = AllCountryFlags[storedFlagIndex(int(AllCountryFlags.size()))];
-    reportPage(gameConfigs::MENU_page);
+    reportPage(ConfigService::MENU_page);
     CheckAllSounds();
     if (serveMapRequest()) return;
 

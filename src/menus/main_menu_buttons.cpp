@@ -12,13 +12,13 @@
 #include "modes/tournament_pages.h"
 #include "modes/unlock_popup.h"
 #include "online/lobby.h"
+#include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/device/analytics.h"
-#include "services/config_companion.h"
-#include "services/toast.h"
 #include "shell/menu_audio.h"
 #include "shell/scene_loader.h"
+#include "shell/toasts.h"
 #include "shell/wallet.h"
 
 namespace ib {
@@ -61,7 +61,7 @@ Routine gameSelection::campaignClick() {
 }
 
 void gameSelection::Multiplayerclick() {
-    if (!GameConfigs2015::isWifi_OR_Data_Availble()) return showNoNetworkToast();
+    if (!application().networkReachable) return showNoNetworkToast();
     log::debug("Multiplayerclick");
     storeManager::isMultiPlayer = true;
     _Loadingset->show();

@@ -6,8 +6,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
-#include "services/ad_facade.h"
-#include "services/game_configs.h"
+#include "shell/ads.h"
+#include "shell/config_service.h"
 #include "shell/fight_audio.h"
 #include "shell/language_panel.h"
 #include "shell/menu_audio.h"
@@ -143,7 +143,7 @@ void optionsPage::creditsClick() {
 }
 
 void optionsPage::Shareclick() {
-    gameConfigs::ShareNative300Dudiz();
+    shareGame();
     playSwitchOn();
 }
 

@@ -8,17 +8,17 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/ad_facade.h"
-#include "services/toast.h"
+#include "shell/ads.h"
 #include "shell/localisation.h"
 #include "shell/menu_audio.h"
+#include "shell/toasts.h"
 #include "shell/wallet.h"
 
 namespace ib {
 
 void Selectplayerforduelwar::created() {
     Obj = this;
-    admanager::duelwarRewardEvent.subscribe(*this, [this] { Entervideoinput(); });
+    Ads::duelwarRewardEvent.subscribe(*this, [this] { Entervideoinput(); });
     object().hide();
 }
 
@@ -122,8 +122,8 @@ void Selectplayerforduelwar::Ultrapunch() {
     log::debug("UltraPunch");
     if (!takesPunches()) return playClick();
     // Without a network there is no video to watch, and the player should know why nothing plays.
-    if (!admanager::isRewardedVideoReady() && !application().networkReachable) return showNoNetworkToast();
-    if (admanager::instance) admanager::instance->ShowRewardedVideAdGeneric(int(Rewardtype::Duelwar));
+    if (!rewardedVideoReady() && !application().networkReachable) return showNoNetworkToast();
+    showRewardedVideo(Rewardtype::Duelwar);
     playClick();
 }
 

@@ -8,7 +8,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/ad_facade.h"
+#include "shell/ads.h"
 #include "shell/exit_dialogs.h"
 #include "shell/menu_audio.h"
 

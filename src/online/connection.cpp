@@ -1,7 +1,6 @@
 #include "online/connection.h"
 
-#include "accounts/backend_connection.h"
-#include "accounts/name_entry.h"
+#include "online/account_link.h"
 #include "online/coordinator.h"
 #include "online/game_client.h"
 #include "online/lobby.h"
@@ -11,8 +10,8 @@
 #include "platform/net/room_endpoint.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
-#include "services/social_util.h"
 #include "shell/scene_loader.h"
+#include "shell/social_util.h"
 #include "shell/wallet.h"
 
 namespace ib {
@@ -70,13 +69,13 @@ void MemoryGui::loadGame() {
 }
 
 void MemoryGui::setName(const std::string& extra) {
-    std::string name = playfab_obj::removeSplChars(kestro::Util::removeSplChars(nickNameText + extra));
+    std::string name = kestro::Util::removeSplChars(kestro::Util::removeSplChars(nickNameText + extra));
     if (decodeUtf8(name).size() < kShortestDisplayName) name += "--";
 
     const auto accepted = [] { prefs().setText(storeManager::UserName, nickNameText); };
     backend().setDisplayName(name, accepted, [](const ServerError& error) {
         // A server that is down has not refused the name, and must not hold the player on the name page.
-        if (error.isRefusal() && nameEntryScreen::mee) nameEntryScreen::mee->showNameRefused();
+        if (error.isRefusal()) nameRefusedEvent.raise();
         log::warn("{}", error.message);
     });
 }

@@ -3,6 +3,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/per_run.h"
+#include "platform/core/signal.h"
 
 #include <memory>
 
@@ -19,6 +20,8 @@ public:
     static inline bool& logedinSuccessJustSetName = perRun(false);
     /// The backend id handed to the last connect.
     static inline std::string& playfaabID = perRun<std::string>();
+    /// Raised when the backend refuses the name that `setName` sent.
+    static inline Signal<>& nameRefusedEvent = perRun<Signal<>>();
 
     MemoryGui();
     ~MemoryGui() override;

@@ -1,20 +1,20 @@
 #include "online/coordinator.h"
 
-#include "accounts/backend_connection.h"
 #include "fight/opponent_robot.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/versus_page.h"
+#include "online/account_link.h"
 #include "online/friends.h"
 #include "online/game_client.h"
+#include "platform/core/application.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
 #include "platform/ui/text.h"
-#include "services/config_companion.h"
-#include "services/toast.h"
 #include "shell/localisation.h"
 #include "shell/robot_slot.h"
 #include "shell/scene_loader.h"
+#include "shell/toasts.h"
 #include "shell/wallet.h"
 
 namespace ib {
@@ -39,18 +39,18 @@ void GameScreen::created() {
 void GameScreen::firstFrame() {
     roomClient().connectToRoom = true;
     roomClient().isDisconnectedByServer = false;
-    if (!GameConfigs2015::isWifi_OR_Data_Availble()) {
+    if (!application().networkReachable) {
         showNoNetworkToast();
         // The loading screen has no way out of its own.
         checkWeakInternetConnection();
     } else if (roomClient().isConnected()) {
         openTables();
-    } else if (!playfab_obj::PlayFabId.empty()) {
-        playfab_obj::mee->callConnectPhoton();
+    } else if (!AccountLink::PlayFabId.empty()) {
+        AccountLink::current->callConnectPhoton();
         awaitConnection();
     } else {
         awaitConnection(kSecondsToLogIn);
-        playfab_obj::mee->Login();
+        AccountLink::current->Login();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "online/friends.h"
 
-#include "accounts/backend_connection.h"
 #include "match/versus_page.h"
+#include "online/account_link.h"
 #include "online/connection.h"
 #include "online/game_client.h"
 #include "online/lobby.h"
@@ -12,9 +12,9 @@
 #include "platform/motion/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_field.h"
-#include "services/social_util.h"
 #include "shell/localisation.h"
 #include "shell/scene_loader.h"
+#include "shell/social_util.h"
 #include "shell/wallet.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ void FriendListGUI::AvatarSelect(int avatar) {
 void FriendListGUI::AddNewFriend(std::string id) {
     id = trim(id.empty() ? FriendInputField->text() : id);
     FriendInputField->setText("");
-    if (id.empty() || id == playfab_obj::PlayFabId) return;
+    if (id.empty() || id == AccountLink::PlayFabId) return;
     if (holds(Friends, id)) return log::debug("already added..");
     Friends.push_back(id);
     AddNewFriend_NoUI(id);
@@ -110,13 +110,13 @@ void FriendListGUI::AddNewFriend(std::string id) {
 }
 
 void FriendListGUI::AddNewFriend_NoUI(const std::string& id) {
-    playfab_obj::mee->addToMyFriends(id);
+    AccountLink::current->addToMyFriends(id);
 }
 
 void FriendListGUI::RemoveFriend(const std::string& id) {
     if (std::erase(Friends, id) == 0) return;
     // Or the backend's list brings the friend back at the next login.
-    playfab_obj::mee->removeFromMyFriends(id);
+    AccountLink::current->removeFromMyFriends(id);
     if (Friends.size() > 1) std::erase(Friends, kEmptyEntry);
     GetSavedList();
     UpdateFriends(true);

@@ -1,10 +1,10 @@
 #include "online/game_client.h"
 
-#include "accounts/backend_connection.h"
 #include "fight/opponent_robot.h"
 #include "match/hud.h"
 #include "match/result_screen.h"
 #include "match/versus_page.h"
+#include "online/account_link.h"
 #include "online/connection.h"
 #include "online/coordinator.h"
 #include "online/friends.h"
@@ -14,9 +14,9 @@
 #include "platform/net/room_endpoint.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
-#include "services/toast.h"
 #include "shell/localisation.h"
 #include "shell/scene_loader.h"
+#include "shell/toasts.h"
 
 namespace ib {
 
@@ -132,7 +132,7 @@ void TGameClient::completeFriendList(const OperationResponse& response) {
     if (response.returnCode != wire::kOk) return log::warn("FindFriends failed: {}", response.message);
     int socialFriends = 0;
     for (FriendInfo& entry : friendList) {
-        for (const BackendFriend& known : playfab_obj::MyPlayfabFriends) {
+        for (const BackendFriend& known : AccountLink::MyPlayfabFriends) {
             if (known.playerId != entry.Name) continue;
             entry.nametoShow = known.displayName;
             if (!known.social) continue;

@@ -1,8 +1,8 @@
 #include "online/lobby.h"
 
-#include "accounts/backend_connection.h"
 #include "match/versus_page.h"
 #include "menus/main_menu.h"
+#include "online/account_link.h"
 #include "online/coordinator.h"
 #include "online/friends.h"
 #include "online/game_client.h"
@@ -111,7 +111,7 @@ void multiPlayerType::RoomClick() {
     awaitsConnection_ = !client.isConnectedAndReady();
     if (awaitsConnection_) {
         client.connectToRoom = true;
-        playfab_obj::mee->callConnectPhoton();
+        AccountLink::current->callConnectPhoton();
     } else {
         GameScreen::Instance->StartRoom();
         startTimer("checkWeakInternetConnectionToStartRoom", kSecondsToEnterRoom,

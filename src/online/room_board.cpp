@@ -1,8 +1,8 @@
 // The room's board: who sits on which of its two seats, and whether its first game has begun.
 #include "online/game_client.h"
 
-#include "accounts/backend_connection.h"
 #include "match/versus_page.h"
+#include "online/account_link.h"
 #include "online/connection.h"
 #include "online/coordinator.h"
 #include "platform/storage/preferences.h"
@@ -65,7 +65,7 @@ void TGameClient::SavePos(int seat) {
 void TGameClient::setMyUNameToProp() {
     const auto self = currentRoom()->players.find(currentRoom()->localActor);
     if (self == currentRoom()->players.end() || self->second.properties.contains(kBackendIdKey)) return;
-    setPlayerProperties({{kBackendIdKey, playfab_obj::PlayFabId}});
+    setPlayerProperties({{kBackendIdKey, AccountLink::PlayFabId}});
 }
 
 void TGameClient::checkPlayerPosAndCreatePlayer(int seat) {

@@ -7,8 +7,8 @@
 #include "services/config_xml.h"
 #include "services/exit_page.h"
 #include "services/game_configs.h"
-#include "services/game_enums.h"
 #include "services/plus_buttons.h"
+#include "shell/game_enums.h"
 #include "shell/stored_values.h"
 
 namespace ib {

@@ -4,6 +4,7 @@
 
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
+#include "shell/config_service.h"
 #include "shell/star_rating.h"
 
 namespace pugi {
@@ -12,15 +13,10 @@ class xml_document;
 
 namespace ib {
 
-class gameConfigs : public Component {
+class gameConfigs : public ConfigService {
 public:
     static inline Ref<gameConfigs> mee;
 
-    static constexpr const char* MENU_page = "menupage";
-    static constexpr const char* INGAME_page = "ingamepage";
-    static constexpr const char* LEVELCOMPLETE_page = "levelcompletpage";
-    static constexpr const char* LEVELFAIL_page = "levelfailpage";
-    static constexpr const char* OTHER_page = "otherspage";
     static constexpr const char* ACTION_Chart = "Actionchartboost";
     static constexpr const char* ACTION_Admob = "Actionadmob";
     static constexpr const char* kRatedKey = RatePopup::kRatedKey;
@@ -37,9 +33,6 @@ public:
     Ref<Object> newExitObjectU5;
     Ref<Object> AsyncLoaderObj;
     Ref<Object> updatePopup;
-    /// Pictures that take the place of the gallery's own, and a link for each of the gallery's pictures.
-    std::vector<PicturePtr> Alldownloadimages;
-    std::vector<std::string> Allgalleryimagelinks;
     static inline std::string& gamePackageID = perRun<std::string>();
     static inline bool& ForMobile = perRun(true);
 
@@ -55,21 +48,9 @@ public:
     static inline Actions& OTHERSfs = perRun<Actions>();
     static inline std::string& playStoreVersion = perRun<std::string>("0.1");
     static inline std::string& shareDynamicLink = perRun<std::string>();
-    // Seconds from a won and from a lost result to its page report.
-    static inline float& LcAdDelay = perRun(1.f);
-    static inline float& LfAdDelay = perRun(0.9f);
     /// The least seconds of play between two interstitials.
     int AdmobTimer = 90;
     bool needAdRotation = false;
-    std::vector<int> ratingPopupInThisLevels{1, 7, 13, 27, 39, 45, 63};
-    std::string rateText = "Would you like to give us Five Star rating..?";
-    int Rateamount = 0;
-    std::vector<int> sharePopupInThisLevels{10, 18, 33, 49};
-    std::string shareText = "Please Share To become populor in User Levels..";
-    int Shareamountinlevelcomplete = 0;
-    // "true" or "false".
-    std::string Gallerypagestatus = "true";
-    std::string Showvideostatus = "true";
 
     void forlocalXML();
     void xmlparseNSetData(std::string_view text);
@@ -82,7 +63,8 @@ public:
 
     // Pages
 
-    void runActions(std::string_view page, int level = 0, int theme = 0);
+    void runActions(std::string_view page, int level = 0, int theme = 0) override;
+    void shareGame() override { ShareNative300Dudiz(); }
     void loadActions(const Actions& actions);
     /// An interstitial when one is due, and otherwise perhaps the rate prompt.
     void showAbMobAdFinal5();
@@ -128,10 +110,5 @@ private:
     /// 2 after an interstitial was shown, until the next is due.
     int nextRotAdIs = 1;
 };
-
-/// A page tells the configuration service, when that exists, that it has opened.
-inline void reportPage(std::string_view page) {
-    if (gameConfigs::mee) gameConfigs::mee->runActions(page);
-}
 
 } // namespace ib

@@ -17,6 +17,7 @@ void gameConfigs::created() {
     object().keepAcrossScenes();
     if (newExitObjectU5) newExitObjectU5->keepAcrossScenes();
     mee = this;
+    current = this;
     startRoutine(loadNextSceneForceFully(kWatchdogSeconds));
 }
 

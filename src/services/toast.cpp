@@ -12,11 +12,6 @@
 
 namespace ib {
 
-Toast* Toast::Instance() {
-    if (!instance_) instance_ = world().find<Toast>();
-    return instance_;
-}
-
 void Toast::showToastMessage(std::string_view message, float seconds, std::string_view detail) {
     cancelTimer("hideToastMessage");
     timeToHide = seconds - 0.2f;

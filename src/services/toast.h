@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/object.h"
+#include "shell/toasts.h"
 
 #include <filesystem>
 #include <vector>
@@ -10,7 +11,7 @@ namespace ib {
 
 class Text;
 
-class Toast : public Component {
+class Toast : public Toasts {
 public:
     /// The panel's local y when it is out of view.
     static constexpr float kRestY = 240;
@@ -22,11 +23,9 @@ public:
     Ref<Object> exitPanel;
 
     /// Null when there is none.
-    static Toast* Instance();
+    static Toast* Instance() { return dynamic_cast<Toast*>(Toasts::Instance()); }
 
-    /// The message is localised here, and `detail` follows it as it stands. The panel takes `seconds` to arrive, stays
-    /// for one, and takes `seconds` to go.
-    void showToastMessage(std::string_view message, float seconds, std::string_view detail = {});
+    void showToastMessage(std::string_view message, float seconds, std::string_view detail = {}) override;
     void hideToastMessage();
     void checkVersion(std::string_view storeVersion);
     void openUpdatePopup();
@@ -34,8 +33,6 @@ public:
     void no();
 
 private:
-    static inline Ref<Toast> instance_;
-
     void created() override { object().keepAcrossScenes(); }
 
     float timeToHide = 0;
@@ -49,12 +46,5 @@ class SaveFailureNotice : public Component {
     std::vector<std::filesystem::path> setAside_;
     bool toldOfFailure_ = false;
 };
-
-inline void showToast(std::string_view message, float seconds = 1, std::string_view detail = {}) {
-    if (Toast* toast = Toast::Instance()) toast->showToastMessage(message, seconds, detail);
-}
-inline void showNoNetworkToast() {
-    showToast("please check your internet");
-}
 
 } // namespace ib

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/graphics/picture.h"
+#include "shell/save_record.h"
 
 namespace ib {
 
@@ -32,9 +33,6 @@ private:
 
     std::string first_; ///< "Loading." in the chosen language.
 };
-
-/// Saves the save record and reads it back. The accounts, which keep the record, define it (accounts/save_file.cpp).
-void refreshSaveRecord();
 
 /// Marks a loading screen. Hiding it saves the save record and reads it back.
 class PanelLoading : public Component {

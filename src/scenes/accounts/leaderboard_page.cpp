@@ -1,8 +1,8 @@
 // The leaderboard page: the best players on the left, the week's countdown and its winners on the right.
 #include "accounts/account_widgets.h"
 #include "accounts/leaderboard.h"
+#include "accounts/weekly_winners.h"
 #include "art/robots.h"
-#include "modes/weekly_winners.h"
 #include "online/friends.h"
 #include "platform/core/world.h"
 #include "scenes/accounts/account_pages.h"

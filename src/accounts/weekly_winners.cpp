@@ -1,4 +1,4 @@
-#include "modes/weekly_winners.h"
+#include "accounts/weekly_winners.h"
 
 #include "accounts/own_record.h"
 #include "platform/core/log.h"

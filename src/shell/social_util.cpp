@@ -1,4 +1,4 @@
-#include "services/social_util.h"
+#include "shell/social_util.h"
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"

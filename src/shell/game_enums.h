@@ -1,4 +1,4 @@
-// GameEnums: the service library's stored keys.
+// GameEnums: stored keys that the configuration service sets up and the leaderboard writes.
 #pragma once
 
 namespace ib {
