@@ -1,11 +1,11 @@
 #include "match/fight_button.h"
 
+#include "fight/booster_page.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
-#include "menus/level_map.h"
-#include "menus/tutorial.h"
+#include "match/next_fight.h"
 #include "platform/graphics/camera.h"
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
@@ -158,15 +158,15 @@ void UI_Control::Clickfunctions() {
     case Kind::Specialmove: hud.Specialmovenow(); break;
     case Kind::Helathkit:
         hud.Playerhealthaddnow();
-        useBooster(Levelshandler::Purchasehealth);
+        useBooster(Powerupadd::Purchasehealth);
         break;
     case Kind::Powerpunchnew:
         hud.Powerpunchnow(false);
-        useBooster(Levelshandler::Purchasepowerpunch);
+        useBooster(Powerupadd::Purchasepowerpunch);
         break;
     case Kind::Shieldnew:
         hud.Shieldpowenow(false);
-        useBooster(Levelshandler::Purchaseshield);
+        useBooster(Powerupadd::Purchaseshield);
         break;
     default: break;
     }

@@ -9,8 +9,8 @@
 #include "fight/robot_sounds.h"
 #include "match/match_controller.h"
 #include "match/match_mode.h"
+#include "match/next_fight.h"
 #include "match/versus_page.h"
-#include "menus/level_map.h"
 #include "platform/core/clocks.h"
 #include "platform/graphics/camera.h"
 #include "platform/motion/animator.h"
@@ -64,7 +64,7 @@ void UIcontrol::showFighters() {
 
 void UIcontrol::firstFrame() {
     Disablecontrols();
-    _Starset->setShown(Levelshandler::Isnormallevels);
+    _Starset->setShown(NextFight::Isnormallevels);
     Resetstarsnow();
     KOset->hide();
     showFighters();

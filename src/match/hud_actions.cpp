@@ -5,7 +5,6 @@
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "match/match_controller.h"
-#include "menus/tutorial.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/device/analytics.h"

@@ -7,8 +7,8 @@
 #include "match/fight_popups.h"
 #include "match/match_controller.h"
 #include "match/match_mode.h"
+#include "match/next_fight.h"
 #include "match/result_screen.h"
-#include "menus/level_map.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
@@ -176,7 +176,7 @@ void UIcontrol::Showexitset() {
 }
 
 void UIcontrol::Showwatchvideopopupnow() {
-    if (isTableMatch() || prefs().getInt(Levelshandler::Levelsunlocked) < kFirstLevelWithVideoOffer) return;
+    if (isTableMatch() || prefs().getInt(NextFight::Levelsunlocked) < kFirstLevelWithVideoOffer) return;
     _Watchvideopopup->show();
     startTimer("Freezetimenow", 0.25f, &UIcontrol::Freezetimenow);
 }

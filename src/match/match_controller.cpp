@@ -7,11 +7,11 @@
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
+#include "match/fight_modes.h"
 #include "match/hud.h"
+#include "match/next_fight.h"
 #include "match/result_screen.h"
 #include "match/versus_page.h"
-#include "menus/level_select.h"
-#include "modes/daily_challenge.h"
 #include "online/coordinator.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -49,12 +49,12 @@ void Leveltarget::lateUpdate() {
 void Leveltarget::Startgamenow() {
     // A fight that was restarted or left half-way must not count into this one's result.
     Checklevelstatus::zeroStatistics();
-    if (Dailychallengepage::Isdailychallenge) Dailychallengepage::Spendtry();
+    spendDailyTry();
     if (!_playermovement) CreatePlayersnow();
     startRobots(true);
     if (UIcontrol* hud = UIcontrol::Obj) {
-        hud->Timeseconds = Selectlevel::Timervalue;
-        hud->targetseconds = float(Selectlevel::Timervalue);
+        hud->Timeseconds = NextFight::Timervalue;
+        hud->targetseconds = float(NextFight::Timervalue);
     }
     menuSound(&Menusoundmanager::StopPlayerambiencesound);
 }
@@ -88,14 +88,14 @@ void Leveltarget::Checkplayersmode() {
 }
 
 void Leveltarget::Getdata() {
-    AIplayerselected = Selectlevel::AIindex;
-    AIplayermode = Selectlevel::AImodevalue;
-    const auto times = split(Selectlevel::Attackstring, '_');
+    AIplayerselected = NextFight::AIindex;
+    AIplayermode = NextFight::AImodevalue;
+    const auto times = split(NextFight::Attackstring, '_');
     for (std::size_t i = 0; i < Attackvalues.size(); ++i) {
         if (const auto seconds = i < times.size() ? parseFloat(times[i]) : std::nullopt) {
             Attackvalues[i] = *seconds;
         } else {
-            log::error("The opponent's timing \"{}\" lacks number {}", Selectlevel::Attackstring, i + 1);
+            log::error("The opponent's timing \"{}\" lacks number {}", NextFight::Attackstring, i + 1);
         }
     }
 }
@@ -132,13 +132,13 @@ void Leveltarget::SetPlayervalues() {
 }
 
 void Leveltarget::Setvalues() {
-    _AIplayercontroller->AIplayerhealthvalue = Selectlevel::AIhealth;
+    _AIplayercontroller->AIplayerhealthvalue = NextFight::AIhealth;
     applyTiming();
 }
 
 void Leveltarget::SetmultiplayerAIhealth() {
     _AIplayercontroller->AIplayerhealthvalue =
-        AIplayercontroller::IsautoAIactive ? Selectlevel::AIhealth : healthOfSlot(Versuspage::AIIndexvalue);
+        AIplayercontroller::IsautoAIactive ? NextFight::AIhealth : healthOfSlot(Versuspage::AIIndexvalue);
 }
 
 std::array<int, 5> Leveltarget::Showvalues(int Powervalue) {

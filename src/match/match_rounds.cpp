@@ -6,9 +6,8 @@
 #include "fight/player_robot.h"
 #include "fight/robot_sounds.h"
 #include "match/hud.h"
+#include "match/next_fight.h"
 #include "match/result_screen.h"
-#include "menus/level_map.h"
-#include "menus/level_select.h"
 #include "online/coordinator.h"
 #include "platform/core/log.h"
 #include "platform/device/analytics.h"
@@ -62,7 +61,7 @@ void Leveltarget::Checkwinstatus() {
 }
 
 void Leveltarget::CheckAnalyticEvents() {
-    if (Selectlevel::Selectedlevelbyuser != 1 || Currentround > 2) return;
+    if (NextFight::Selectedlevelbyuser != 1 || Currentround > 2) return;
     trackEvent("Level1", fmt::format("Round{}", Currentround + 1), Noofplayerwin > 0 ? "Playerwin" : "Playerlose");
 }
 
@@ -144,7 +143,7 @@ void Leveltarget::Resetplayersnowfromrematch() {
 
 bool Leveltarget::mayOfferRevive() const {
     const bool online = storeManager::isMultiPlayer || AIplayercontroller::IsautoAIactive;
-    const bool campaign = Levelshandler::Isnormallevels && !Selectlevel::Istournamentmatch && !online;
+    const bool campaign = NextFight::Isnormallevels && !NextFight::Istournamentmatch && !online;
     return campaign && !reviveOffered_ && UIcontrol::Obj && rewardedVideoReady();
 }
 
@@ -165,15 +164,15 @@ void Leveltarget::Revivesucceeded() {
 void Leveltarget::Showfinishboard() {
     const bool won = Noofplayerwin >= kWinsNeeded;
     Checklevelstatus::Islevelcomplete = won;
-    if (won && Selectlevel::Istournamentmatch) return advanceTournament();
+    if (won && NextFight::Istournamentmatch) return advanceTournament();
     GotoLevelstatus();
-    if (!won) Selectlevel::Tournamentmatchnumber = 1;
+    if (!won) NextFight::Tournamentmatchnumber = 1;
 }
 
 void Leveltarget::advanceTournament() {
-    ++Selectlevel::Tournamentmatchnumber;
+    ++NextFight::Tournamentmatchnumber;
     Checktournamentmatchnumberstatus();
-    if (Selectlevel::Tournamentmatchnumber <= kTournamentMatches) return leaveForMenu();
+    if (NextFight::Tournamentmatchnumber <= kTournamentMatches) return leaveForMenu();
 
     log::debug("Won Tournament");
     if (!UIcontrol::Obj) return;
@@ -183,9 +182,9 @@ void Leveltarget::advanceTournament() {
 }
 
 void Leveltarget::Checktournamentmatchnumberstatus() {
-    const int tournament = Selectlevel::Tournamentnumber;
+    const int tournament = NextFight::Tournamentnumber;
     if (tournament < 0 || tournament >= kTournamentCount) return;
-    prefs().setInt(storeManager::tournaments[tournament].matchNumber, Selectlevel::Tournamentmatchnumber);
+    prefs().setInt(storeManager::tournaments[tournament].matchNumber, NextFight::Tournamentmatchnumber);
 }
 
 void Leveltarget::GotoLevelstatus() {

@@ -1,13 +1,10 @@
 #include "match/result_screen.h"
 
+#include "match/fight_modes.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/match_mode.h"
-#include "menus/level_map.h"
-#include "menus/level_select.h"
-#include "menus/main_menu.h"
-#include "modes/daily_challenge.h"
-#include "modes/energy.h"
+#include "match/next_fight.h"
 #include "platform/core/random.h"
 #include "platform/device/analytics.h"
 #include "platform/ui/text.h"
@@ -26,9 +23,9 @@ constexpr int kTrophiesPerTournament = 11;
 } // namespace
 
 void Checklevelstatus::Chekcstars() {
-    if (!Levelshandler::Isnormallevels || Selectlevel::Istournamentmatch || storeManager::isMultiPlayer) return;
-    const int level = Selectlevel::Selectedlevelbyuser;
-    const int stored = gameSelection::Getlevelstarsvalue(level);
+    if (!NextFight::Isnormallevels || NextFight::Istournamentmatch || storeManager::isMultiPlayer) return;
+    const int level = NextFight::Selectedlevelbyuser;
+    const int stored = NextFight::Getlevelstarsvalue(level);
     const int earned = UIcontrol::Obj->Starcount;
     // A match earns two stars at most. The third is for not losing a round, so it also comes with an equal count.
     const bool flawless = Leveltarget::NoofAIplayerwin == 0 && earned > 0 && earned >= stored;
@@ -36,22 +33,22 @@ void Checklevelstatus::Chekcstars() {
     int starcount = stored;
     if (flawless || earned > stored) {
         starcount = flawless ? kAllStars : earned;
-        gameSelection::Setlevelstarvalue(level, starcount);
+        NextFight::Setlevelstarvalue(level, starcount);
     } else if (stored == 0) {
-        gameSelection::Setlevelstarvalue(level, 1);
+        NextFight::Setlevelstarvalue(level, 1);
     }
     _Starset->show();
     for (int star = 0; star < int(_Totalstars.size()); ++star) _Totalstars[star]->setShown(star < starcount);
 }
 
 void Checklevelstatus::Levelsunlock() {
-    if (!std::exchange(Levelshandler::Isnormallevels, false)) return;
-    if (Selectlevel::Selectedlevelbyuser >= prefs().getInt(Levelshandler::Levelsunlocked)) {
-        addToStored(Levelshandler::Levelsunlocked);
+    if (!std::exchange(NextFight::Isnormallevels, false)) return;
+    if (NextFight::Selectedlevelbyuser >= prefs().getInt(NextFight::Levelsunlocked)) {
+        addToStored(NextFight::Levelsunlocked);
         storeManager::AddGold(Setprizevalue, true);
-        addToStored(storeManager::Totalxpvalue, Levelshandler::Assignxpvalue);
+        addToStored(storeManager::Totalxpvalue, NextFight::Assignxpvalue);
     }
-    Energyset::AddEnergies(Energyset::kPerFight);
+    returnFightEnergy();
 }
 
 void Checklevelstatus::raiseAccountScore() {
@@ -59,11 +56,11 @@ void Checklevelstatus::raiseAccountScore() {
 }
 
 void Checklevelstatus::payTournament() {
-    const int tournament = Selectlevel::Tournamentnumber;
+    const int tournament = NextFight::Tournamentnumber;
     addToStored(storeManager::Totaltournamentmatcheswon);
     addToStored(storeManager::Totaltrophieswon, tournament + rng().integer(1, 3) + kTrophiesPerTournament);
     _diamondsetcomplete->show();
-    _diamondcompletetext->text = std::to_string(Selectlevel::Gemsvalue);
+    _diamondcompletetext->text = std::to_string(NextFight::Gemsvalue);
     storeManager::AddGold(Setprizevalue, true);
     if (tournament >= 0 && tournament < kTournamentCount) addToStored(storeManager::tournaments[tournament].winCount);
     trackEvent("Tournament", fmt::format("Tournamnet {}", tournament + 1), "Tournament won");
@@ -75,7 +72,7 @@ void Checklevelstatus::payOtherModes() {
         storeManager::AddGold(Setprizevalue, true);
         trackEvent("Multiplayer", "Match won");
     }
-    if (Dailychallengepage::takePrize()) storeManager::AddGold(Setprizevalue, true);
+    if (takeDailyPrize()) storeManager::AddGold(Setprizevalue, true);
 }
 
 } // namespace ib

@@ -3,8 +3,7 @@
 #include "fight/opponent_robot.h"
 #include "match/hud.h"
 #include "match/match_mode.h"
-#include "menus/level_select.h"
-#include "modes/daily_challenge.h"
+#include "match/next_fight.h"
 #include "online/game_client.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
@@ -21,20 +20,20 @@ namespace ib {
 namespace {
 
 bool listsThisLevel(const std::vector<int>& levels) {
-    return std::ranges::count(levels, Selectlevel::Selectedlevelbyuser) > 0;
+    return std::ranges::count(levels, NextFight::Selectedlevelbyuser) > 0;
 }
 
 bool isKnownTournament() {
-    return Selectlevel::Istournamentmatch && Selectlevel::Tournamentnumber >= 0 &&
-           Selectlevel::Tournamentnumber < kTournamentCount;
+    return NextFight::Istournamentmatch && NextFight::Tournamentnumber >= 0 &&
+           NextFight::Tournamentnumber < kTournamentCount;
 }
 
 } // namespace
 
 void Checklevelstatus::GotoHome() {
     zeroStatistics();
-    if (Selectlevel::Selectedlevelbyuser == 1) trackEvent("Level1", "Playerwin");
-    if (Selectlevel::Selectedlevelbyuser == 2) trackEvent("Level2", "Playerlose");
+    if (NextFight::Selectedlevelbyuser == 1) trackEvent("Level1", "Playerwin");
+    if (NextFight::Selectedlevelbyuser == 2) trackEvent("Level2", "Playerlose");
     if (Islevelcomplete && !isTableMatch()) {
         Checksharepopup();
         Checkratepopup();
@@ -42,12 +41,12 @@ void Checklevelstatus::GotoHome() {
     }
 
     showLoading();
-    if (Dailychallengepage::Isdailychallenge) return leaveDailyChallenge();
+    if (NextFight::Isdailychallenge) return leaveDailyChallenge();
     if (isTableMatch()) {
         if (storeManager::isMultiPlayer) log::error("---- retry click backToLobby");
         storeManager::isMultiPlayer = true;
         TGameClient::mee->reloadMultiPlayerScene();
-    } else if (Selectlevel::Istournamentmatch) {
+    } else if (NextFight::Istournamentmatch) {
         if (Islevelcomplete) Checktournamentwinstatus();
         leaveTournament();
     } else if (Islevelcomplete) {
@@ -72,14 +71,14 @@ void Checklevelstatus::Gohomebackclick() {
     zeroStatistics();
     log::debug("Go to Hoem");
     showLoading();
-    if (Dailychallengepage::Isdailychallenge) {
+    if (NextFight::Isdailychallenge) {
         leaveDailyChallenge();
     } else if (isTableMatch()) {
         if (storeManager::isMultiPlayer) log::error("---- retry click backToLobby");
         storeManager::isMultiPlayer = true;
         TGameClient::mee->backToLobby();
         loadScene(scenes().currentName());
-    } else if (Selectlevel::Istournamentmatch) {
+    } else if (NextFight::Istournamentmatch) {
         leaveTournament();
     } else {
         scenes().load(Scenenames::Menupage);
@@ -87,7 +86,7 @@ void Checklevelstatus::Gohomebackclick() {
         log::debug("Exists in this levels");
     }
     resetTournament();
-    if (Selectlevel::Selectedlevelbyuser == 1) trackEvent("Level1", "Playerlose");
+    if (NextFight::Selectedlevelbyuser == 1) trackEvent("Level1", "Playerlose");
 }
 
 void Checklevelstatus::ChooseRoboclicked() {
@@ -112,7 +111,7 @@ void Checklevelstatus::leaveFor(std::string_view scene) {
 
 void Checklevelstatus::leaveDailyChallenge() {
     Gotoupgradenow = Islevelcomplete = Isfromlevelfail = Isfromlevelcomplete = false;
-    Dailychallengepage::Isdailychallenge = false;
+    NextFight::Isdailychallenge = false;
     leaveFor(Scenenames::Menupage);
 }
 
@@ -124,8 +123,8 @@ void Checklevelstatus::leaveTournament() {
 void Checklevelstatus::resetTournament() {
     Checktournamentmatchstatus();
     Islevelcomplete = false;
-    Selectlevel::Tournamentmatchnumber = 1;
-    Selectlevel::Istournamentmatch = false;
+    NextFight::Tournamentmatchnumber = 1;
+    NextFight::Istournamentmatch = false;
 }
 
 void Checklevelstatus::Hideallcanvas() {
@@ -136,14 +135,13 @@ void Checklevelstatus::Hideallcanvas() {
 
 void Checklevelstatus::Checktournamentmatchstatus() {
     if (!isKnownTournament()) return;
-    const auto& keys = storeManager::tournaments[Selectlevel::Tournamentnumber];
+    const auto& keys = storeManager::tournaments[NextFight::Tournamentnumber];
     prefs().setInt(keys.matchNumber, 1);
     prefs().setFlag(keys.status, false);
 }
 
 void Checklevelstatus::Checktournamentwinstatus() {
-    if (isKnownTournament())
-        trackEvent(fmt::format("Tournamentmatch{}", Selectlevel::Tournamentnumber + 1), "Playerwin");
+    if (isKnownTournament()) trackEvent(fmt::format("Tournamentmatch{}", NextFight::Tournamentnumber + 1), "Playerwin");
 }
 
 void Checklevelstatus::Checksharepopup() {

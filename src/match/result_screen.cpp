@@ -4,9 +4,8 @@
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/match_mode.h"
+#include "match/next_fight.h"
 #include "match/versus_page.h"
-#include "menus/level_select.h"
-#include "modes/daily_challenge.h"
 #include "online/coordinator.h"
 #include "platform/core/clocks.h"
 #include "platform/device/analytics.h"
@@ -77,7 +76,7 @@ void Checklevelstatus::shown() {
     }
     // Stored in the frame that pays the prize: closing the game here must not leave the final to be won again.
     Checktournamentmatchstatus();
-    trackEvent("Levelselction", fmt::format("Level{}", Selectlevel::Selectedlevelbyuser),
+    trackEvent("Levelselction", fmt::format("Level{}", NextFight::Selectedlevelbyuser),
                Islevelcomplete ? "Completed" : "Failed");
 
     showRow(kMinutes, std::to_string(std::abs(Setbattletimevalue / 60)));
@@ -89,7 +88,7 @@ void Checklevelstatus::shown() {
 }
 
 void Checklevelstatus::closeStatistics() {
-    Setprizevalue = Selectlevel::Rewardvalue;
+    Setprizevalue = NextFight::Rewardvalue;
     Settotalcoinsvalue = 0;
     Setbattletimevalue += UIcontrol::Obj->secondsFought();
     for (int* hits : {&Setperfectvalue, &Setfirststrikevalue, &Setmaxcombovalue}) *hits *= kPointsPerHit;
@@ -116,7 +115,7 @@ void Checklevelstatus::showWin() {
     const int goldBefore = storeManager::getGold();
     Chekcstars();
     Levelsunlock();
-    if (Selectlevel::Istournamentmatch) payTournament();
+    if (NextFight::Istournamentmatch) payTournament();
     payOtherModes();
     // The total is what this result paid: nothing for a replay, whatever the level's prize.
     Settotalcoinsvalue = storeManager::getGold() - goldBefore;
@@ -142,14 +141,14 @@ void Checklevelstatus::Showlevelfail() {
     Cashicon->hide();
     showVerdict("YOU LOSE!", "RETRY", *Playerknockoutimg);
     animateStatistics(0);
-    if (Selectlevel::Istournamentmatch) {
+    if (NextFight::Istournamentmatch) {
         showAll({_diamondfail, Homebtn});
         _diamondfailtext->text = std::to_string(0);
         Continuebtn->hide();
-        trackEvent("Tournament", fmt::format("Tournament {}", Selectlevel::Tournamentnumber + 1), "Tournament lost");
+        trackEvent("Tournament", fmt::format("Tournament {}", NextFight::Tournamentnumber + 1), "Tournament lost");
     }
     // The daily challenge has one try a day, so it offers no retry.
-    if (Dailychallengepage::Isdailychallenge) Continuebtn->hide();
+    if (NextFight::Isdailychallenge) Continuebtn->hide();
     rematchBtn->interactable = true;
     rematchBtn->object().setShown(isTableMatch());
     if (isTableMatch()) trackEvent("Multiplayer", "Match lost");

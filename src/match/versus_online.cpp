@@ -4,8 +4,7 @@
 #include "fight/opponent_robot.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
-#include "menus/level_select.h"
-#include "menus/robot_display.h"
+#include "match/next_fight.h"
 #include "online/coordinator.h"
 #include "online/game_client.h"
 #include "online/lobby.h"
@@ -138,8 +137,8 @@ void Versuspage::CheckAIplayercharacter(int indexvalueofAI) {
     AIIndexvalue = indexvalueofAI;
     AssignAIplayervalues();
     // What the display starts with, when it has not been shown yet.
-    Selectlevel::AIindex = Leveltarget::AIplayerselected;
-    Selectlevel::AImodevalue = Leveltarget::AIplayermode;
+    NextFight::AIindex = Leveltarget::AIplayerselected;
+    NextFight::AImodevalue = Leveltarget::AIplayermode;
 }
 
 void Versuspage::ShowAIplayerdeatailsnow() {
@@ -166,7 +165,7 @@ void Versuspage::Checkingotherplayerwithdelay() {
     standInForOpponent();
 
     CheckAIplayercharacter(rng().integer(0, kSlotCount));
-    Selectlevel::AIhealth = _Multiplayerlevel * rng().integer(2, 4) * 100;
+    NextFight::AIhealth = _Multiplayerlevel * rng().integer(2, 4) * 100;
     Setrandomattack();
     AssignAIplayervalues();
 
@@ -189,7 +188,7 @@ void Versuspage::standInForOpponent() {
 }
 
 void Versuspage::Setrandomattack() {
-    Selectlevel::Attackstring = fmt::format("1_{}_0_0.5", rng().decimal(3, 7));
+    NextFight::Attackstring = fmt::format("1_{}_0_0.5", rng().decimal(3, 7));
 }
 
 void Versuspage::sendGoInGame() {
@@ -221,8 +220,8 @@ void Versuspage::enableFightBtn() {
 }
 
 Routine Versuspage::Reducecount() {
-    Selectlevel::Rewardvalue = _Assignrewardvalues.at(_Multiplayerlevel - 1);
-    Rewardvaluetext->text = std::to_string(Selectlevel::Rewardvalue);
+    NextFight::Rewardvalue = _Assignrewardvalues.at(_Multiplayerlevel - 1);
+    Rewardvaluetext->text = std::to_string(NextFight::Rewardvalue);
 
     Object& number = _Matchstartcounttext->object();
     tween::stop(number);

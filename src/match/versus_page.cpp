@@ -3,15 +3,11 @@
 #include "fight/booster_page.h"
 #include "fight/opponent_robot.h"
 #include "match/fight_button.h"
+#include "match/fight_modes.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/match_mode.h"
-#include "menus/guided_tour.h"
-#include "menus/level_map.h"
-#include "menus/level_select.h"
-#include "modes/daily_challenge.h"
-#include "modes/energy.h"
-#include "modes/tournament_run.h"
+#include "match/next_fight.h"
 #include "online/coordinator.h"
 #include "online/game_client.h"
 #include "platform/core/log.h"
@@ -103,20 +99,20 @@ void Versuspage::introduceOpponent() {
     AIplayernametext->text = Settrimmedname(rng().pick(_Allcharnames));
     AIplayerflagimage->picture = rng().pick(_Allcountryflagimages);
 
-    const bool isLevel = Levelshandler::Isnormallevels && !Selectlevel::Istournamentmatch;
+    const bool isLevel = NextFight::Isnormallevels && !NextFight::Istournamentmatch;
     _championtitle->setShown(!isLevel);
     _levelnumberset->setShown(isLevel);
-    _Levelnumbertxt->text = localised("Level {}", Selectlevel::Selectedlevelbyuser);
+    _Levelnumbertxt->text = localised("Level {}", NextFight::Selectedlevelbyuser);
 
-    if (Selectlevel::Istournamentmatch) {
-        const auto& flags = Checktournament::AIplayerflagindexes;
-        AIplayernametext->text = Selectlevel::AIplayername;
-        showFlag(*AIplayerflagimage, flags[std::clamp(Selectlevel::Tournamentmatchnumber, 1, int(flags.size())) - 1]);
+    if (NextFight::Istournamentmatch) {
+        const auto& flags = NextFight::AIplayerflagindexes;
+        AIplayernametext->text = NextFight::AIplayername;
+        showFlag(*AIplayerflagimage, flags[std::clamp(NextFight::Tournamentmatchnumber, 1, int(flags.size())) - 1]);
         Rewardset->hide();
     }
-    if (Dailychallengepage::Isdailychallenge) {
-        AIplayernametext->text = Selectlevel::AIplayername;
-        showFlag(*AIplayerflagimage, Dailychallengepage::Dailychallengefladindex);
+    if (NextFight::Isdailychallenge) {
+        AIplayernametext->text = NextFight::AIplayername;
+        showFlag(*AIplayerflagimage, NextFight::Dailychallengefladindex);
     }
 }
 
@@ -133,9 +129,9 @@ void Versuspage::Assignplayervalues() {
 void Versuspage::AssignAIplayervalues() {
     // Each side shows the health it fights with: another player's robot, else the computer's.
     const bool againstPlayer = storeManager::isMultiPlayer && !AIplayercontroller::IsautoAIactive;
-    const int AIplayerhealth = againstPlayer ? healthOfSlot(AIIndexvalue) : Selectlevel::AIhealth;
+    const int AIplayerhealth = againstPlayer ? healthOfSlot(AIIndexvalue) : NextFight::AIhealth;
     showFigures(AIplayerhealth, *AI_Assignplayerpower, *AI_Assignplayerstrike, *AI_Assignplayerdamage);
-    Rewardvaluetext->text = std::to_string(Selectlevel::Rewardvalue);
+    Rewardvaluetext->text = std::to_string(NextFight::Rewardvalue);
 }
 
 void Versuspage::Checkpurchasedpoweups() {
@@ -166,26 +162,15 @@ void Versuspage::Gotoingame() {
         sendGoInGame();
         wentInGame_ = true;
     } else {
-        if (!takeEnergy()) return;
-        if (Showcharacterhelp::Obj) {
-            Showcharacterhelp::Obj->Helpfinished();
-            trackEvent("Versuspage", "Fightbtnclicked");
-        }
-        if (Selectlevel::Selectedlevelbyuser == 2) trackEvent("Versuspage", "Level2", "Fightbtnclicked");
+        // Only a campaign level costs energy, and the tutorial's fight none.
+        const bool costsEnergy = NextFight::Isnormallevels && !isTutorialFight();
+        if (costsEnergy && !takeFightEnergy()) return;
+        fightPressedEvent.raise();
+        if (NextFight::Selectedlevelbyuser == 2) trackEvent("Versuspage", "Level2", "Fightbtnclicked");
     }
     showLoading();
     restartTimer("Startgame", 2, &Versuspage::Startgame);
     menuSound(&Menusoundmanager::Fightbuttonsound);
-}
-
-bool Versuspage::takeEnergy() {
-    if (!Levelshandler::Isnormallevels || isTutorialFight()) return true;
-    if (Energyset::GetEnergies() < Energyset::kPerFight) {
-        if (Energyset::Obj) Energyset::Obj->Showenergypopupnow();
-        return false;
-    }
-    Energyset::DeductEnergies(Energyset::kPerFight);
-    return true;
 }
 
 void Versuspage::Startgame() {
@@ -200,7 +185,7 @@ void Versuspage::Startgame() {
     Isfromrematch ? startRematch() : _leveltargetref->Startgamenow();
     Isfromrematch = isClientStartedWithAI = false;
 
-    if (Selectlevel::Istournamentmatch && Selectlevel::Tournamentmatchnumber == 1) {
+    if (NextFight::Istournamentmatch && NextFight::Tournamentmatchnumber == 1) {
         addToStored(storeManager::Totaltournamentmatchedplayed);
     }
     if (isTableMatch()) fixTableTerms();
@@ -209,7 +194,7 @@ void Versuspage::Startgame() {
 void Versuspage::fixTableTerms() {
     _Assignedreward = _Assignrewardvalues.at(_Multiplayerlevel - 1);
     _Assigncostofmatch = _Assignmultiplayercosts.at(_Multiplayerlevel - 1);
-    Selectlevel::Rewardvalue = _Assignedreward;
+    NextFight::Rewardvalue = _Assignedreward;
     addToStored(storeManager::Totalmultiplayermatchedplayed);
     trackEvent("Multiplayertype" + std::to_string(_Multiplayerlevel), "Selected");
     log::debug("Exist... in reward...");
@@ -234,14 +219,14 @@ void Versuspage::Gotogameselection() {
     playClick();
     if (Leavematchset) return leaveOnline();
     if (TGameClient::mee) TGameClient::mee->backToLobby();
-    if (Selectlevel::Istournamentmatch) return Exitset->show();
-    leaveFor(Levelshandler::Isnormallevels ? Scenenames::Levelselection : Scenenames::Menupage);
+    if (NextFight::Istournamentmatch) return Exitset->show();
+    leaveFor(NextFight::Isnormallevels ? Scenenames::Levelselection : Scenenames::Menupage);
 }
 
 void Versuspage::GotoHomepage() {
     playClick();
-    Selectlevel::Istournamentmatch = false;
-    Selectlevel::Tournamentmatchnumber = 1;
+    NextFight::Istournamentmatch = false;
+    NextFight::Tournamentmatchnumber = 1;
     leaveFor(Scenenames::Menupage);
 }
 

@@ -3,14 +3,21 @@
 
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
+#include "platform/core/signal.h"
 #include "platform/graphics/picture.h"
 
 namespace ib {
 
-class Enablecharacters;
 class Image;
 class Leveltarget;
 class Text;
+
+/// The robot display beside the versus page, as the page turns it to the opponent. The menus' display
+/// (Enablecharacters) is one.
+class OpponentDisplay : public Component {
+public:
+    virtual void AI_charchagenow(int slot) = 0;
+};
 
 class Versuspage : public Component {
 public:
@@ -21,6 +28,8 @@ public:
     static inline int& AIIndexvalue = perRun(0);
     /// The room wait ran out with no room.
     static inline bool& isStartedGameInConnectionFail = perRun(false);
+    /// Raised as the player, offline, presses FIGHT and has the energy for it.
+    static inline Signal<>& fightPressedEvent = perRun<Signal<>>();
 
     Ref<Object> Faceoffset;  ///< Everything of the page; hidden once the fight starts.
     Ref<Object> Versussetup; ///< Both robots, their details and the buttons.
@@ -36,7 +45,7 @@ public:
     Ref<Object> Thunderimg, vsbgimg, vsimg, Camobj;
     std::vector<PicturePtr> _Allcountryflagimages; ///< By country index.
     std::vector<std::string> _Allcharnames;        ///< What a random opponent may be called.
-    Ref<Enablecharacters> _Enablecharacters;       ///< The opponent's display.
+    Ref<OpponentDisplay> _Enablecharacters;        ///< The opponent's display.
     Ref<Leveltarget> _leveltargetref;
 
     // The online tables: a prize and a price in gold for each, the chosen one (from 1), and its terms.
@@ -124,7 +133,6 @@ private:
     void showFlag(Image& image, int country) const;
     void showLoading();
     /// False, with the energy popup open, when the player has too little.
-    bool takeEnergy();
     void fixTableTerms();
     void Rotatenow();
 

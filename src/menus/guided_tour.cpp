@@ -1,8 +1,10 @@
 #include "menus/guided_tour.h"
 
+#include "match/versus_page.h"
 #include "menus/level_map.h"
 #include "menus/robot_display.h"
 #include "platform/core/log.h"
+#include "platform/device/analytics.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/scroll_view.h"
 #include "shell/wallet.h"
@@ -46,6 +48,10 @@ void Showcharacterhelp::created() {
     Disableallarrows();
     _Arrowcontainer->show();
     Obj = this;
+    Versuspage::fightPressedEvent.subscribe(*this, [this] {
+        Helpfinished();
+        trackEvent("Versuspage", "Fightbtnclicked");
+    });
     Checkhelp();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fight/booster_page.h"
+#include "match/next_fight.h"
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
 
@@ -21,12 +22,12 @@ public:
     static constexpr int kCampaignLevels = kLevelsPerChapter * kChapters;
     static constexpr float kChapterHeight = 552;
     /// The length of the star string.
-    static constexpr int Totalnooflevels = 100;
+    static constexpr int Totalnooflevels = NextFight::Totalnooflevels;
 
     /// The highest level that the player may play.
-    static constexpr const char* Levelsunlocked = "Levelsunlocked";
+    static constexpr const char* Levelsunlocked = NextFight::Levelsunlocked;
     /// One digit a level: the best number of stars, 0 for not won.
-    static constexpr const char* Levelstarcontainer = "Levelsstarscontainer";
+    static constexpr const char* Levelstarcontainer = NextFight::Levelstarcontainer;
     /// One digit a robot slot: 1 for owned.
     static constexpr const char* Charactesunlocked = "Charactesunlocked";
     /// One digit a robot slot: 1 once the wait after buying is over.
@@ -40,9 +41,9 @@ public:
     static inline Ref<Levelshandler> Obj;
     static inline int& Totalunlocked = perRun(1);
     /// The next fight is a campaign level.
-    static inline bool& Isnormallevels = perRun(false);
+    static inline bool& Isnormallevels = NextFight::Isnormallevels;
     /// The experience that the selected level pays.
-    static inline int& Assignxpvalue = perRun(0);
+    static inline int& Assignxpvalue = NextFight::Assignxpvalue;
     // Requests to the menu scene, which serves and clears them.
     static inline bool& Istournamentopen = perRun(false);
     static inline bool& IsMultiplayeropen = perRun(false);

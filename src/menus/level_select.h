@@ -2,7 +2,7 @@
 // way into an arena and back to the menu.
 #pragma once
 
-#include "fight/fight_match.h"
+#include "match/next_fight.h"
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
 
@@ -15,7 +15,7 @@ namespace ib {
 class Button;
 class Text;
 
-class Selectlevel : public Component {
+class Selectlevel : public Component, public NextFight {
 public:
     struct Tournamentdata {
         /// The level number of each match, in order.
@@ -26,28 +26,7 @@ public:
     static inline Ref<Selectlevel> Obj;
     static inline auto& xmlDoc = perRun<std::shared_ptr<const pugi::xml_document>>();
 
-    // The next fight.
-
-    static inline int& Selectedlevelbyuser = perRun(1);
-    static inline int& AIindex = perRun(14);
-    static inline int& AImodevalue = perRun(0);
-    static inline int& AIhealth = perRun(0);
-    /// From 0; see arenaScene.
-    static inline int& Themenumber = FightMatch::Themenumber;
-    /// Seconds a round.
-    static inline int& Timervalue = perRun(240);
-    static inline int& Rewardvalue = perRun(1000);
-    static inline int& Gemsvalue = perRun(10);
-    static inline std::string& Damagestring = perRun<std::string>();
-    /// The opponent's idle, attack, block and reset seconds, joined by "_".
-    static inline std::string& Attackstring = perRun<std::string>();
-    /// Tournaments and the daily challenge only.
-    static inline std::string& AIplayername = perRun<std::string>();
-    static inline bool& Istournamentmatch = perRun(false);
-    /// From 0.
-    static inline int& Tournamentnumber = perRun(0);
-    /// From 1.
-    static inline int& Tournamentmatchnumber = perRun(1);
+    // The next fight: NextFight's.
 
     /// Loads the level data unless it is loaded.
     static void Getdata();

@@ -1,6 +1,7 @@
 // The stored progress: gameSelection's statics.
 #include "menus/main_menu.h"
 
+#include "match/next_fight.h"
 #include "menus/level_map.h"
 #include "menus/level_select.h"
 #include "platform/core/log.h"
@@ -13,11 +14,8 @@
 namespace ib {
 namespace {
 
-constexpr char kMostStars = '3';
-
 std::string storedStars() {
-    return storedDigits(Levelshandler::Levelstarcontainer, std::string(Levelshandler::Totalnooflevels, '0'),
-                        kMostStars);
+    return NextFight::storedStars();
 }
 
 } // namespace
@@ -57,17 +55,11 @@ void gameSelection::Initializedata() {
 }
 
 void gameSelection::Setlevelstarvalue(int levelnumber, int Noofstars) {
-    std::string stars = storedStars();
-    char& stored = stars.at(levelnumber - 1);
-    // The total counts each level's best, so a better result adds only what it improves on.
-    const int gained = std::max(0, Noofstars - (stored - '0'));
-    stored = char('0' + Noofstars);
-    prefs().setText(Levelshandler::Levelstarcontainer, stars);
-    addToStored(storeManager::Totalstarscollected, gained);
+    NextFight::Setlevelstarvalue(levelnumber, Noofstars);
 }
 
 int gameSelection::Getlevelstarsvalue(int Levelnumber) {
-    return storedStars().at(Levelnumber - 1) - '0';
+    return NextFight::Getlevelstarsvalue(Levelnumber);
 }
 
 Routine gameSelection::loadMissionData() {

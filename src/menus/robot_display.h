@@ -1,12 +1,13 @@
 // Enablecharacters: a display that shows one of the 45 robot models, and the garage's grid button that turns it.
 #pragma once
 
+#include "match/versus_page.h"
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
 
 namespace ib {
 
-class Enablecharacters : public Component {
+class Enablecharacters : public OpponentDisplay {
 public:
     /// How long a step of the carousel takes.
     static constexpr float kStepSeconds = 0.7f;
@@ -41,7 +42,7 @@ public:
     void Changecharnow();
 
     // These show the slot and make it the opponent of the next fight.
-    void AI_charchagenow(int slot);
+    void AI_charchagenow(int slot) override;
     void Dailychallengechar(int slot) { AI_charchagenow(slot); }
     /// Shows the robot chosen in the garage.
     void Checkpresentcharacter();

@@ -1,5 +1,6 @@
 #include "modes/daily_challenge.h"
 
+#include "match/fight_modes.h"
 #include "match/versus_page.h"
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
@@ -166,6 +167,14 @@ void DailyBonusTimer::StartTimer() {
 
 void DailyBonusTimer::created() {
     if (Countdown(keyy, kDay).isOver()) prefs().setFlag(storeManager::Dailychallengplayed, false);
+}
+
+void spendDailyTry() {
+    if (Dailychallengepage::Isdailychallenge) Dailychallengepage::Spendtry();
+}
+
+bool takeDailyPrize() {
+    return Dailychallengepage::takePrize();
 }
 
 } // namespace ib

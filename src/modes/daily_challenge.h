@@ -1,6 +1,7 @@
 // Dailychallengepage: one fight a day against a set opponent, and the wait for the next.
 #pragma once
 
+#include "match/next_fight.h"
 #include "shell/page_stack.h"
 
 namespace ib {
@@ -20,9 +21,9 @@ public:
 
     static inline Ref<Dailychallengepage> Obj;
     /// The present fight is the daily challenge.
-    static inline bool& Isdailychallenge = perRun(false);
+    static inline bool& Isdailychallenge = NextFight::Isdailychallenge;
     /// Its opponent's flag, 0 to 19.
-    static inline int& Dailychallengefladindex = perRun(0);
+    static inline int& Dailychallengefladindex = NextFight::Dailychallengefladindex;
     /// That random robot is drawn, and stays until the fight starts.
     static inline bool& Israndomize = perRun(false);
     static inline int& RandomAIindex = perRun(0);

@@ -1,5 +1,6 @@
 #include "modes/energy.h"
 
+#include "match/fight_modes.h"
 #include "modes/daily_coins.h"
 #include "platform/core/log.h"
 #include "platform/ui/control.h"
@@ -144,6 +145,19 @@ void Energypopup::shown() {
 void Energypopup::Yesbtnclicked() {
     Close();
     if (DailyBonus_VX::Obj) DailyBonus_VX::Obj->Coineffectparticle->show();
+}
+
+bool takeFightEnergy() {
+    if (Energyset::GetEnergies() < Energyset::kPerFight) {
+        if (Energyset::Obj) Energyset::Obj->Showenergypopupnow();
+        return false;
+    }
+    Energyset::DeductEnergies(Energyset::kPerFight);
+    return true;
+}
+
+void returnFightEnergy() {
+    Energyset::AddEnergies(Energyset::kPerFight);
 }
 
 } // namespace ib

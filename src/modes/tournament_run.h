@@ -1,6 +1,7 @@
 // Checktournament: the bracket of a tournament run. It paints the draw, takes the entry fee and starts each match.
 #pragma once
 
+#include "match/next_fight.h"
 #include "platform/core/object.h"
 #include "platform/core/per_run.h"
 #include "platform/graphics/picture.h"
@@ -29,7 +30,7 @@ public:
 
     static inline Ref<Checktournament> Obj;
     /// The flags of the run's opponents, by match number - 1.
-    static inline auto& AIplayerflagindexes = perRun<std::array<int, 4>>();
+    static inline auto& AIplayerflagindexes = NextFight::AIplayerflagindexes;
     /// By flag slot.
     static inline auto& _Allpalyerflagindex = perRun<std::vector<int>>();
 

@@ -43,8 +43,9 @@ void addFaceOff(Versuspage& page) {
         return addRobotDisplay(place, Flourish::Intro);
     };
     stand("Playerdisplay", kPlayerCorner);
-    page._Enablecharacters = stand("AIplayerdisplay", kOpponentCorner);
-    page._Enablecharacters->IsAIplayerset = true;
+    Enablecharacters& opponent = stand("AIplayerdisplay", kOpponentCorner);
+    opponent.IsAIplayerset = true;
+    page._Enablecharacters = opponent;
 }
 
 void addHeader(Object& canvas, Versuspage& page, int arena, Object& popups) {
