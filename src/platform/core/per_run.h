@@ -14,7 +14,7 @@ template <class T>
 T& perRun(T first = {}) {
     // The reset function owns the value for the life of the process.
     T* value = new T(first);
-    detail::onNewRun([value, first] { *value = first; });
+    detail::onNewRun([value, first = std::move(first)] { *value = first; });
     return *value;
 }
 

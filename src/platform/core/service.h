@@ -8,9 +8,6 @@ namespace ib {
 template <class T>
 class Service {
 public:
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
-
     static bool exists() { return current_ != nullptr; }
     static T& current() {
         assert(current_ && "the service is used outside its lifetime");
@@ -18,13 +15,17 @@ public:
     }
 
 protected:
+    ~Service() { current_ = nullptr; }
+
+private:
+    friend T;
     Service() {
         assert(!current_ && "one game runs in a process at a time");
         current_ = this;
     }
-    ~Service() { current_ = nullptr; }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
-private:
     static inline Service* current_ = nullptr;
 };
 

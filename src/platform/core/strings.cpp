@@ -14,8 +14,9 @@ constexpr char32_t kReplacement = 0xfffd;
 template <class Number>
 std::optional<Number> parse(std::string_view text) {
     Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    const auto [stop, error] = std::from_chars(first, end, value);
     if (error != std::errc{} || stop != end) return std::nullopt;
     return value;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kVersionName = "1.0";
 
 void answerLater(std::string method, std::string text) {
-    HouseAds::current().poll([=] {
+    HouseAds::current().poll([method = std::move(method), text = std::move(text)] {
         if (Object* receiver = world().find(Plugin::kReceiver)) receiver->send(method, {.text = text});
         return true;
     });

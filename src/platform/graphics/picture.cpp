@@ -50,7 +50,8 @@ std::shared_ptr<Picture> decodeJpeg(std::string_view bytes) {
     auto picture = blankPicture(rgba->w, rgba->h);
     const std::size_t rowBytes = 4uL * rgba->w;
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&picture->pixels[y * rowBytes], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+        std::memcpy(&picture->pixels[y * rowBytes],
+                    static_cast<const char*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch, rowBytes);
     }
     return picture;
 }

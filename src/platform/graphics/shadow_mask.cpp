@@ -61,15 +61,15 @@ const std::vector<std::uint8_t>& ShadowMask::softened() {
     // (±1.5, ±0.5) and (∓0.5, ±1.5) cells, which leaves the cell itself out.
     for (int y = 0; y + 1 < stride_; ++y) {
         for (int x = 0; x + 1 < stride_; ++x) {
-            const std::size_t at = std::size_t(y * stride_ + x);
+            const int at = y * stride_ + x;
             blocks_[at] = filled_[at] + filled_[at + 1] + filled_[at + stride_] + filled_[at + stride_ + 1];
         }
     }
-    const auto block = [&](int x, int y) { return blocks_[std::size_t((y + kBorder) * stride_ + x + kBorder)]; };
+    const auto block = [&](int x, int y) { return blocks_[cell(x, y)]; };
     for (int y = 0; y < side_; ++y) {
         for (int x = 0; x < side_; ++x) {
             const int count = block(x + 1, y) + block(x - 2, y - 1) + block(x - 1, y + 1) + block(x, y - 2);
-            soft_[std::size_t(y * side_ + x)] = std::uint8_t((count * 255 + 8) / 16);
+            soft_[y * side_ + x] = std::uint8_t((count * 255 + 8) / 16);
         }
     }
     return soft_;

@@ -21,7 +21,8 @@ public:
 
 private:
     /// Filled cells are 1, with a border of empty ones around the square so that the blur reads no edge.
-    std::uint8_t& filled(int x, int y) { return filled_[std::size_t((y + kBorder) * stride_ + x + kBorder)]; }
+    std::uint8_t& filled(int x, int y) { return filled_[cell(x, y)]; }
+    int cell(int x, int y) const { return (y + kBorder) * stride_ + x + kBorder; }
 
     static constexpr int kBorder = 2;
     int side_;

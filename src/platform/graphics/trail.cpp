@@ -54,7 +54,7 @@ void Trail::draw(DrawQueue& queue, const Mat4&, Color tint) const {
         const Vec3 across = glm::cross(along, queue.eye - point.position);
         const float left = std::max(1 - float(frameClock().time() - point.time) / seconds, 0.f);
         const Vec3 side = across * (width / 2 * (0.3f + 0.7f * left) / std::max(glm::length(across), 1e-6f));
-        const float ends = std::min(float(std::min<std::size_t>(2 * i, curve.size() - 1 - i)) / kPiecesAStep, 1.f);
+        const float ends = std::min(float(std::min<std::size_t>(2uL * i, curve.size() - 1 - i)) / kPiecesAStep, 1.f);
         const auto shade = packColor(withAlpha(color, color.a * left * ends));
         // A cut through the middle of the sprite gives the ribbon its soft edges.
         ribbon.vertices.push_back({.position = point.position - side, .uv = {0.5f, 0}, .color = shade});

@@ -115,7 +115,7 @@ void changeFrom(Object& object, Property property, Axes origin, Options options)
 /// Adds offsetAt(t) to a vector, on top of whatever else moves it meanwhile.
 void offset(Object& object, Kind kind, Vec3 Object::*vector, Options options, std::function<Vec3(float)> offsetAt) {
     options.ease = Ease::Linear;
-    add(object, kind, std::move(options), [&object, vector, offsetAt]() -> Step {
+    add(object, kind, std::move(options), [&object, vector, offsetAt = std::move(offsetAt)]() -> Step {
         return [&object, vector, offsetAt, applied = Vec3{0}](float t) mutable {
             const Vec3 next = t >= 1 ? Vec3{0} : offsetAt(t);
             object.*vector += next - std::exchange(applied, next);
@@ -130,22 +130,26 @@ float punchAt(float t) {
 } // namespace
 
 void moveTo(Object& object, Axes position, Options options) {
-    changeTo(object, positionFor(options), position, options);
+    const Property property = positionFor(options);
+    changeTo(object, property, position, std::move(options));
 }
 
 void moveFrom(Object& object, Axes position, Options options) {
-    changeFrom(object, positionFor(options), position, options);
+    const Property property = positionFor(options);
+    changeFrom(object, property, position, std::move(options));
 }
 
-void moveAlong(Object& object, std::vector<Vec3> path, Options options) {
+void moveAlong(Object& object, const std::vector<Vec3>& path, Options options) {
     if (path.empty()) return;
-    add(object, Kind::Move, options, [&object, curve = Path(path), set = positionFor(options).set]() -> Step {
+    const auto set = positionFor(options).set;
+    add(object, Kind::Move, std::move(options), [&object, curve = Path(path), set]() -> Step {
         return [&object, curve, set](float t) { set(object, curve.at(t)); };
     });
 }
 
 void rotateTo(Object& object, Axes degrees, Options options) {
-    changeTo(object, options.local ? kLocalAngles : kWorldAngles, degrees, options);
+    const Property property = options.local ? kLocalAngles : kWorldAngles;
+    changeTo(object, property, degrees, std::move(options));
 }
 
 void rotateBy(Object& object, Vec3 degrees, Options options) {
@@ -204,8 +208,9 @@ void volumeTo(Object& object, float volume, Options options) {
 }
 
 void value(Object& owner, float from, float to, Options options, std::function<void(float)> onStep) {
-    add(owner, Kind::Value, std::move(options),
-        [=]() -> Step { return [=](float t) { onStep(glm::mix(from, to, t)); }; });
+    add(owner, Kind::Value, std::move(options), [from, to, onStep = std::move(onStep)]() -> Step {
+        return [from, to, onStep](float t) { onStep(glm::mix(from, to, t)); };
+    });
 }
 
 void stop(const Object& object) {

@@ -43,7 +43,7 @@ inline Axes axes(Vec3 all) {
 void moveTo(Object& object, Axes position, Options options);
 void moveFrom(Object& object, Axes position, Options options);
 /// At even speed along a smooth curve through the points.
-void moveAlong(Object& object, std::vector<Vec3> path, Options options);
+void moveAlong(Object& object, const std::vector<Vec3>& path, Options options);
 /// Euler angles, each the short way round.
 void rotateTo(Object& object, Axes degrees, Options options);
 /// About its own axes; whole turns count.

@@ -37,15 +37,15 @@ void AuthClient::call(std::string_view path, const json& request, const std::str
         done({Status::Cancelled});
         return true;
     };
-    auto answered = [=](const json& answer) {
+    auto answered = [cancelled, read = std::move(read), done](const json& answer) {
         if (cancelled()) return;
         if (read) read(answer);
         done({});
     };
-    auto failed = [=](const ServerError& error) {
+    auto failed = [cancelled, done = std::move(done)](const ServerError& error) {
         if (!cancelled()) done({Status::Failed, error});
     };
-    callServer(path, request, token, answered, failed);
+    callServer(path, request, token, std::move(answered), std::move(failed));
 }
 
 void AuthClient::takeAccount(const json& answer, std::string token) {
@@ -67,13 +67,13 @@ void AuthClient::forget() {
 void AuthClient::checkReadiness(Done done) {
     const std::string token = token_.empty() ? storedToken() : token_;
     if (token.empty()) {
-        web().get(serverUrl(wire::kPing), [done](const WebResponse& response) {
+        web().get(serverUrl(wire::kPing), [done = std::move(done)](const WebResponse& response) {
             done({response.ok() ? Status::Succeeded : Status::Failed, {response.status, response.error}});
         });
         return;
     }
     auto read = [this, token](const json& answer) { takeAccount(answer, token); };
-    call(wire::kAccount, json::object(), token, read, [this, done](const AuthResult& result) {
+    call(wire::kAccount, json::object(), token, read, [this, done = std::move(done)](const AuthResult& result) {
         const bool ended = result.error.status == kUnauthorized;
         if (ended) forget();
         done(ended ? AuthResult{} : result);
@@ -130,7 +130,7 @@ void AuthClient::verifyPhoneNumber(const std::string& number,
         *verification = {textMember(answer, "verificationId"), textMember(answer, "code")};
     };
     call(wire::kPhoneCode, {{"phoneNumber", number}}, token_, read,
-         [verification, done](const AuthResult& result) { done(result, *verification); });
+         [verification, done = std::move(done)](const AuthResult& result) { done(result, *verification); });
 }
 
 } // namespace ib

@@ -22,18 +22,18 @@ std::vector<BackendFriend> readFriends(const json& answer) {
 void BackendClient::login(std::string_view path, json request, Then<BackendLogin> then, OnServerError failed) {
     request["titleId"] = titleId;
     request["createAccount"] = true;
-    auto answered = [this, then](const json& answer) {
+    auto answered = [this, then = std::move(then)](const json& answer) {
         session_ = textMember(answer, "token");
         if (then) then({textMember(answer, "playerId"), answer.value("newlyCreated", json()) == true});
     };
-    callServer(path, request, {}, answered, std::move(failed));
+    callServer(path, request, {}, std::move(answered), std::move(failed));
 }
 
 void BackendClient::command(std::string_view path, const json& request, Then<> then, OnServerError failed) {
-    auto answered = [then](const json&) {
+    auto answered = [then = std::move(then)](const json&) {
         if (then) then();
     };
-    callServer(path, request, session_, answered, std::move(failed));
+    callServer(path, request, session_, std::move(answered), std::move(failed));
 }
 
 void BackendClient::loginWithCustomId(const std::string& customId, const std::string& formerCustomId,
@@ -61,10 +61,10 @@ void BackendClient::setDisplayName(const std::string& name, Then<> then, OnServe
 }
 
 void BackendClient::getFriends(Then<std::vector<BackendFriend>> then, OnServerError failed) {
-    auto answered = [then](const json& answer) {
+    auto answered = [then = std::move(then)](const json& answer) {
         if (then) then(readFriends(answer));
     };
-    callServer(wire::kFriends, json::object(), session_, answered, std::move(failed));
+    callServer(wire::kFriends, json::object(), session_, std::move(answered), std::move(failed));
 }
 
 void BackendClient::addFriend(const std::string& playerId, Then<> then, OnServerError failed) {
@@ -77,17 +77,18 @@ void BackendClient::removeFriend(const std::string& playerId, Then<> then, OnSer
 
 void BackendClient::runFunction(const std::string& name, const json& parameters, Then<json> then,
                                 OnServerError failed) {
-    auto answered = [then](const json& answer) {
+    auto answered = [then = std::move(then)](const json& answer) {
         if (then) then(answer.value("result", json()));
     };
-    callServer(wire::kFunction, {{"name", name}, {"parameters", parameters}}, session_, answered, std::move(failed));
+    callServer(wire::kFunction, {{"name", name}, {"parameters", parameters}}, session_, std::move(answered),
+               std::move(failed));
 }
 
 void BackendClient::getRoomToken(const std::string& appId, Then<std::string> then, OnServerError failed) {
-    auto answered = [then](const json& answer) {
+    auto answered = [then = std::move(then)](const json& answer) {
         if (then) then(textMember(answer, "token"));
     };
-    callServer(wire::kRoomToken, {{"appId", appId}}, session_, answered, std::move(failed));
+    callServer(wire::kRoomToken, {{"appId", appId}}, session_, std::move(answered), std::move(failed));
 }
 
 } // namespace ib

@@ -32,7 +32,7 @@ StatusCode statusFor(enet_uint32 farewell) {
 
 RoomConnection::RoomConnection(std::string host, int port, std::uint32_t timeoutMs)
     : wakeUp_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      thread_([=, this](const std::stop_token& stop) { run(stop, host, port, timeoutMs); }) {}
+      thread_([=, this, host = std::move(host)](const std::stop_token& stop) { run(stop, host, port, timeoutMs); }) {}
 
 RoomConnection::~RoomConnection() {
     thread_.request_stop();

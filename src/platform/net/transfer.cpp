@@ -47,14 +47,16 @@ void Transfer::addHeader(const std::string& line) {
 
 std::size_t Transfer::takeBody(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
-    if ((transfer.received_ += count) > transfer.request_.largestAnswer) return 0;
+    transfer.received_ += count;
+    if (transfer.received_ > transfer.request_.largestAnswer) return 0;
     transfer.response_.body.append(bytes, count);
     return count;
 }
 
 std::size_t Transfer::takeHeader(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
-    if ((transfer.received_ += count) > transfer.request_.largestAnswer) return 0;
+    transfer.received_ += count;
+    if (transfer.received_ > transfer.request_.largestAnswer) return 0;
     const std::string_view line(bytes, count);
     auto& headers = transfer.response_.headers;
     if (line.starts_with("HTTP/")) {

@@ -54,7 +54,7 @@ public:
     void start(std::unique_ptr<Transfer> transfer) {
         if (!thread_.joinable()) {
             multi_ = curl_multi_init();
-            thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+            thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
         }
         const std::lock_guard lock(mutex_);
         startTimes_[transfer->id] = Clock::now();

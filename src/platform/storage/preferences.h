@@ -58,7 +58,8 @@ private:
         const Value* stored = find(key);
         const T* value = stored ? std::get_if<T>(stored) : nullptr;
         if (stored && !value) reportMisread(key);
-        return value ? *value : fallback;
+        if (value) return *value;
+        return fallback;
     }
     void reportMisread(std::string_view key) const;
     void reportFailure(std::string_view reason);

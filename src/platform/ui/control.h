@@ -27,7 +27,7 @@ Handler bindHandler(std::string name, Ref<T> target, Call call, Args... args) {
     };
     if constexpr (sizeof...(args) > 0) name += ((("(" + spell(args)) + ")") + ...);
     static_cast<void>(spell);
-    return {std::move(name), [=] {
+    return {std::move(name), [target = std::move(target), call, ... args = std::move(args)] {
                 if (target) call(*target, args...);
             }};
 }

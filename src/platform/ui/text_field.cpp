@@ -154,7 +154,7 @@ void TextField::edit() {
             if (*step.key == Key::Cut) eraseSelection();
             break;
         case Key::Return:
-        case Key::Tab: ending = *step.key; break;
+        case Key::Tab: ending = step.key; break;
         default: break;
         }
         // What comes after Return or Tab belongs to whatever has the focus next.
