@@ -78,7 +78,7 @@ void AuthController::sceneLoaded() {
 
 void AuthController::update() {
     if (std::exchange(isWrite, false)) {
-        const auto first = lstLog.end() - std::min(lstLog.size(), kLogLinesShown);
+        const auto first = lstLog.end() - std::ptrdiff_t(std::min(lstLog.size(), kLogLinesShown));
         txtLog->text = fmt::to_string(fmt::join(first, lstLog.end(), ""));
     }
     if (!PanelSignUp->isActive()) return;
@@ -121,7 +121,7 @@ void AuthController::refreshAccountLabel() {
 
 void AuthController::reconnect(std::function<void()> then) {
     if (auth) return then ? then() : void();
-    authClient().checkReadiness(whileAlive([this, then](const AuthResult& dependencyStatus) {
+    authClient().checkReadiness(whileAlive([this, then = std::move(then)](const AuthResult& dependencyStatus) {
         if (dependencyStatus.ok()) {
             if (!auth) InitializeFirebase();
             if (then) then();

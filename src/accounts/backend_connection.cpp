@@ -114,7 +114,8 @@ void playfab_obj::claimName(const std::string& name, NameAnswer answered) {
     };
     if (!PlayFabId.empty()) return ask();
     const bool loggingIn = !afterLogin_.empty();
-    afterLogin_.push_back([answered, ask](const ServerError* error) { error ? answered(error) : ask(); });
+    afterLogin_.push_back(
+        [answered = std::move(answered), ask](const ServerError* error) { error ? answered(error) : ask(); });
     if (!loggingIn) Login();
 }
 

@@ -37,7 +37,7 @@ winner readWinner(const json& record) {
 /// The key stays one path segment, whatever a player called themselves.
 std::string recordPath(std::string_view collection, std::string key) {
     std::erase_if(key, [](unsigned char c) {
-        return c < 0x20 || c == 0x7f || std::string_view(".$#[]/").find(c) != std::string_view::npos;
+        return c < 0x20 || c == 0x7f || std::string_view(".$#[]/").find(char(c)) != std::string_view::npos;
     });
     return fmt::format("{}/{}.json", collection, percentEncode(key));
 }
@@ -107,11 +107,12 @@ void DatabaseHandler::PostUser(const User& user, const std::string& userId, Post
 }
 
 void DatabaseHandler::GetUser(const std::string& userId, GetUserCallback callback, std::function<void()> missing) {
-    send(recordPath("users", userId), {}, [callback, missing](const WebResponse& response) {
-        const json record = json::parse(response.body, nullptr, false);
-        if (record.is_object()) callback(readUser(record));
-        if (record.is_null() && missing) missing();
-    });
+    send(recordPath("users", userId), {},
+         [callback = std::move(callback), missing = std::move(missing)](const WebResponse& response) {
+             const json record = json::parse(response.body, nullptr, false);
+             if (record.is_object()) callback(readUser(record));
+             if (record.is_null() && missing) missing();
+         });
 }
 
 void DatabaseHandler::GetUsers(GetUsersCallback callback) {

@@ -63,7 +63,7 @@ void leaderbordScript::loadAll() {
 
 void leaderbordScript::ArrangeData(std::function<void()> then) {
     Loadingimage->show();
-    ranking_.load(*this, [this, then] {
+    ranking_.load(*this, [this, then = std::move(then)] {
         // At once: the rows, or the notice that there are none, show with the answer.
         Loadingimage->hide();
         SetupOWnData();

@@ -67,7 +67,7 @@ void postOwnRecord() {
 void takeOverOwnRecord(KeepAvatar keep, std::function<void()> then) {
     const auto uid = signedInUid();
     if (!uid) return;
-    const auto finish = [=](const User* online) {
+    const auto finish = [uid, keep, then = std::move(then)](const User* online) {
         if (signedInUid() != uid) return;
         takenOverUid = *uid;
         if (online) takeOver(*online, keep);

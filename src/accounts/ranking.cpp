@@ -21,7 +21,7 @@ std::string utcDate(DeviceTime time) {
 } // namespace
 
 void Ranking::load(Component& owner, std::function<void()> sorted) {
-    const auto arrange = [this, sorted] {
+    const auto arrange = [this, sorted = std::move(sorted)] {
         InsertionSortByShift();
         sorted();
     };

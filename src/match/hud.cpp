@@ -120,7 +120,9 @@ void UIcontrol::Showstartanim() {
     if (_leveltarget->_soundmanager) _leveltarget->_soundmanager->Playclipsnow();
 
     playerFatal_.Targetfill = _playermovement->Fatalmovetargetvalue / 3;
-    opponentFatal_.Targetfill = float(_leveltarget->_AIplayercontroller->Fatalmovetarget / 3);
+    // The opponent's power counts whole hits, and so does each of its segments.
+    const int opponentSegment = _leveltarget->_AIplayercontroller->Fatalmovetarget / 3;
+    opponentFatal_.Targetfill = float(opponentSegment);
     holdRobotSounds(true);
 }
 

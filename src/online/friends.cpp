@@ -233,7 +233,7 @@ void friendsList::inviteClick() {
 
 void FriendListJoinServer::firstFrame() {
     NotChosenText->hide();
-    LoginInputField->onSubmit = whileAlive([this](std::string name) {
+    LoginInputField->onSubmit = whileAlive([this](const std::string& name) {
         if (name.empty()) return;
         // A name sent without an avatar stays, so that picking one and sending again is enough.
         if (sendLogin(name)) LoginInputField->setText("");

@@ -67,7 +67,7 @@ void GameConfigs2015::setMoreGames() {
 }
 
 void GameConfigs2015::loadMgImage(std::size_t entry) {
-    const std::string url = allMoregamesImgData.at(entry);
+    const std::string& url = allMoregamesImgData.at(entry);
     web().getPicture(url, [url](PicturePtr picture) {
         if (picture) MoreGameImages.emplace(url, std::move(picture));
     });

@@ -55,7 +55,7 @@ void XmlLoader::buildRows(std::string_view text) {
 }
 
 void XmlLoader::download(const std::string& url, Ref<Image> target, int& count, const char* logLine) {
-    web().getPicture(url, whileAlive([this, target, &count, logLine](PicturePtr picture) {
+    web().getPicture(url, whileAlive([this, target = std::move(target), &count, logLine](PicturePtr picture) {
                          if (!picture || !target) return;
                          target->picture = std::move(picture);
                          log::debug("{}{}", logLine, ++count);

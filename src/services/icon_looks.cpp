@@ -17,7 +17,7 @@ tween::Options linear(float seconds) {
 } // namespace
 
 void PictureCycle::startCycle(std::vector<PicturePtr> pictures, std::size_t first, float seconds) {
-    startTimer("changeTexture", seconds, [=, this] {
+    startTimer("changeTexture", seconds, [this, pictures = std::move(pictures), first, seconds] {
         if (auto* image = object().get<Image>()) image->picture = pictures[first];
         if (auto* view = object().get<MeshView>()) view->material.texture = pictures[first];
         startCycle(pictures, (first + 1) % pictures.size(), seconds);

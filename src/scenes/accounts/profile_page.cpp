@@ -52,7 +52,7 @@ Text& addRobotStat(Object& page, std::string key, std::string_view icon, int col
     const Vec2 at{kRobotX + 152 * column, -272};
     Object& tile = kit::panel(page, "Stat", {.at = at, .size = {144, 96}}).object();
     kit::icon(tile, icon, {-46, 20}, 24, theme::Amber);
-    kit::label(tile, key, {.at = {0, -22}, .size = {136, 42}, .style = theme::Caption}).tracking = 0;
+    kit::label(tile, std::move(key), {.at = {0, -22}, .size = {136, 42}, .style = theme::Caption}).tracking = 0;
     return kit::text(tile, "Value", "", {.at = {16, 20}, .size = {92, 0}, .style = theme::Number});
 }
 

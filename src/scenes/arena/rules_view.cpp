@@ -6,6 +6,7 @@ namespace ib {
 namespace {
 
 constexpr int kPageCount = 5;
+constexpr int kMiddlePage = kPageCount / 2;
 constexpr float kRowWidth = 864;
 
 /// A picture of a fight button.
@@ -127,8 +128,7 @@ Object& addRulesPopup(Object& canvas) {
         kit::label(page, kTopics[index].title, {.at = {0, 196}, .size = {kRowWidth, 0}, .style = theme::Heading});
         kTopics[index].fill(page);
         for (int dot = 0; dot < kPageCount; ++dot) {
-            kit::disc(page, "Dot", {28 * float(dot - kPageCount / 2), -228}, 14,
-                      dot == index ? theme::Cyan : theme::Line);
+            kit::disc(page, "Dot", {28 * float(dot - kMiddlePage), -228}, 14, dot == index ? theme::Cyan : theme::Line);
         }
         rules.rules.push_back(page);
     }

@@ -128,7 +128,7 @@ Button& button(Object& parent, std::string key, const ButtonOptions& options, Ha
     return tappable(face, options.size, std::move(handler));
 }
 
-Button& iconButton(Object& parent, std::string icon, const IconButtonOptions& options, Handler handler) {
+Button& iconButton(Object& parent, const std::string& icon, const IconButtonOptions& options, Handler handler) {
     return tappable(roundFace(parent, nameOr(options.name, icon), icon, options), Vec2{options.size},
                     std::move(handler));
 }
@@ -139,7 +139,7 @@ Object& colliderButton(Object& parent, std::string name, std::string key, const 
     return face;
 }
 
-Object& colliderIconButton(Object& parent, std::string name, std::string icon, const IconButtonOptions& options) {
+Object& colliderIconButton(Object& parent, std::string name, std::string_view icon, const IconButtonOptions& options) {
     Object& face = roundFace(parent, std::move(name), icon, options);
     face.add<BoxCollider>().size = Vec2{options.size};
     return face;

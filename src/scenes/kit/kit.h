@@ -134,12 +134,12 @@ struct IconButtonOptions {
 /// A Primary one is the page's main action, which Return presses while the page is on top.
 Button& button(Object& parent, std::string key, const ButtonOptions& options, Handler handler);
 /// Round.
-Button& iconButton(Object& parent, std::string icon, const IconButtonOptions& options, Handler handler);
+Button& iconButton(Object& parent, const std::string& icon, const IconButtonOptions& options, Handler handler);
 /// Makes a button of anything: a panel, a card, a map node.
 Button& tappable(Object& object, Vec2 size, Handler handler);
 /// Looks like `button`, but is a BoxCollider that game code finds by ray and knows by `name`.
 Object& colliderButton(Object& parent, std::string name, std::string key, const ButtonOptions& options);
-Object& colliderIconButton(Object& parent, std::string name, std::string icon, const IconButtonOptions& options);
+Object& colliderIconButton(Object& parent, std::string name, std::string_view icon, const IconButtonOptions& options);
 
 struct PriceButton {
     Button& button;
@@ -197,7 +197,7 @@ Text& chip(Object& parent, std::string name, std::string_view icon, Vec2 at, flo
 /// A slanted track; set the returned image's `fillAmount`. The track is the parent of its object.
 Image& bar(Object& parent, std::string name, Box box, Color color = theme::Cyan);
 /// A caption over a bar that is cut into ten cells; 44 high.
-Image& statBar(Object& parent, std::string key, Vec2 at, float width, Color color = theme::Cyan);
+Image& statBar(Object& parent, const std::string& key, Vec2 at, float width, Color color = theme::Cyan);
 /// A row of dark stars, and over them the gold ones, which it returns, shown.
 ObjectRefs stars(Object& parent, Vec2 at, int count, float size = 40);
 /// A ring that turns while something is awaited.

@@ -3,6 +3,8 @@
 #include "platform/graphics/camera.h"
 #include "scenes/kit/parts.h"
 
+#include <cmath>
+
 namespace ib::kit {
 namespace {
 
@@ -15,7 +17,7 @@ PicturePtr lightPicture(int side, float (*alphaAt)(Vec2)) {
         std::ranges::fill(picture->pixels, 255);
         for (int i = 0; i < side * side; ++i) {
             const Vec2 point = (Vec2(i % side, i / side) + 0.5f) * 2.f / float(side) - 1.f;
-            picture->pixels[4 * i + 3] = std::uint8_t(255 * glm::clamp(alphaAt(point), 0.f, 1.f) + 0.5f);
+            picture->pixels[4 * i + 3] = std::uint8_t(std::lround(255 * glm::clamp(alphaAt(point), 0.f, 1.f)));
         }
         return picture;
     });
@@ -240,7 +242,7 @@ Image& bar(Object& parent, std::string name, Box box, Color color) {
     return fill;
 }
 
-Image& statBar(Object& parent, std::string key, Vec2 at, float width, Color color) {
+Image& statBar(Object& parent, const std::string& key, Vec2 at, float width, Color color) {
     Object& root = group(parent, key + "Stat", at);
     label(root, key, {{-width / 2, 12}, {width, 0}, theme::Caption, Align::Left});
     Image& fill = bar(root, key + "Bar", {{0, -12}, {width, 18}}, color);

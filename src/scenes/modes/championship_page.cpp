@@ -62,7 +62,8 @@ void addEntry(Object& card, championshipPage& page, int tournament, const Handle
 
 void addCard(Object& row, championshipPage& page, int tournament, const Handler& choose) {
     const auto [key, color] = lookOfTournament(tournament);
-    const Vec2 at{kCardPitch * float(tournament - kTournamentCount / 2), 0};
+    constexpr int kMiddleTournament = kTournamentCount / 2;
+    const Vec2 at{kCardPitch * float(tournament - kMiddleTournament), 0};
     Object& card = kit::panel(row, "Tournament", {at, kCardSize, kit::Surface::Lit, color}).object();
     addCup(card, tournament, color);
     kit::label(card, key, {.at = {0, 240}, .size = {208, 0}, .style = theme::Title, .fontSize = 26});

@@ -67,7 +67,7 @@ void addHealthTile(Object& parent, const char* key, float x, Color color, std::f
     Object& tile = kit::panel(parent, "Health", {{x, 72}, {200, 80}, kit::Surface::Inset}).object();
     kit::label(tile, key, {.at = {0, 20}, .size = {188, 0}, .style = theme::Caption}).tracking = 0;
     live(kit::text(tile, "Value", "", {.at = {0, -14}, .size = {188, 0}, .style = theme::Number, .color = color}),
-         [health] { return std::to_string(health()); });
+         [health = std::move(health)] { return std::to_string(health()); });
 }
 
 void addOffer(Object& card, Dailychallengepage& page) {

@@ -84,7 +84,7 @@ Text& addAmount(Object& parent, std::string name, Vec2 at, float fontSize, std::
     return amount;
 }
 
-SideStage addSideStage(std::string name, Blueprint scenery) {
+SideStage addSideStage(const std::string& name, Blueprint scenery) {
     Object& eye = world().add(name + " camera");
     Object& set = world().add(name + " set");
     set.layer = kSideStageLayer;

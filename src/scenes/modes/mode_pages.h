@@ -45,6 +45,6 @@ struct SideStage {
     Object& set;
 };
 /// `scenery` fills the set when it is first seen.
-SideStage addSideStage(std::string name, Blueprint scenery);
+SideStage addSideStage(const std::string& name, Blueprint scenery);
 
 } // namespace ib

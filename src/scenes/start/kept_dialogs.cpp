@@ -114,7 +114,7 @@ std::array<PicturePtr, N> listedPictures() {
 template <class Cycle>
 class ListedPictures : public Component {
     void created() override {
-        auto& cycle = *object().get<Cycle>();
+        auto& cycle = *object().template get<Cycle>();
         if constexpr (requires { cycle.type1SpirteList; }) {
             cycle.type1SpirteList = listedPictures<4>();
         } else {
