@@ -39,8 +39,8 @@ bool readIcons(const std::string& path, std::string_view file, Icons& icons) {
             continue;
         }
         const std::string name = entry.substr(0, colon);
-        icons[name] =
-            paintedPicture(kIconPixels, kIconPixels, [label = path + ": " + name, drawing = entry.substr(colon + 1)] {
+        icons[name] = paintedPicture(
+            kIconPixels, kIconPixels, [label = fmt::format("{}: {}", path, name), drawing = entry.substr(colon + 1)] {
                 PicturePtr picture;
                 if (!reportingAssetErrors([&] { picture = paintDrawing(label, drawing, kIconPixels); }))
                     picture = blankPicture(kIconPixels, kIconPixels);

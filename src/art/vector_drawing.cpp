@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace ib::art {
 namespace {
@@ -179,7 +180,7 @@ float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 /// Paints steps over one another, in colours multiplied by their alpha.
 class Raster {
 public:
-    explicit Raster(int side) : side_(side), colors_(side * side) {}
+    explicit Raster(int side) : side_(side), colors_(std::size_t(side) * side) {}
 
     void paint(const Step& step) {
         std::vector<float> coverage(colors_.size());
@@ -196,7 +197,8 @@ public:
         }
         for (std::size_t i = 0; i < colors_.size(); ++i) {
             if (coverage[i] <= 0) continue;
-            const float down = glm::clamp((float(i / side_) - top) / std::max(bottom - top, 1.f), 0.f, 1.f);
+            const std::size_t row = i / side_;
+            const float down = glm::clamp((float(row) - top) / std::max(bottom - top, 1.f), 0.f, 1.f);
             const Color color = step.colors.empty() ? kWhite : glm::mix(step.colors.front(), step.colors.back(), down);
             const float alpha = color.a * coverage[i];
             colors_[i] = colors_[i] * (1 - alpha) + (step.cuts ? Color{0} : withAlpha(color, 1) * alpha);
@@ -209,7 +211,7 @@ public:
             if (colors_[i].a <= 0) continue;
             const Color straight = withAlpha(colors_[i] / colors_[i].a, colors_[i].a);
             for (int c = 0; c < 4; ++c)
-                picture->pixels[4 * i + c] = std::uint8_t(std::min(straight[c], 1.f) * 255 + 0.5f);
+                picture->pixels[4 * i + c] = std::uint8_t(std::lround(std::min(straight[c], 1.f) * 255));
         }
         return picture;
     }

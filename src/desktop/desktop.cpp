@@ -93,6 +93,7 @@ private:
         case SDL_WINDOWEVENT_MINIMIZED: game_.setPaused(true); break;
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: game_.setPaused(false); break;
+        default: break;
         }
     }
 

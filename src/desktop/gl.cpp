@@ -16,6 +16,11 @@ constexpr int kSamples = 4;
 
 Submitted submittedSoFar;
 
+/// GL takes an offset into the bound buffer where a pointer stands.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): what GL asks for
+}
+
 void attachShader(GLuint program, GLenum kind, const std::string& path, const std::string& prelude) {
     const std::string source =
         "#version 300 es\nprecision highp float;\n" + prelude + "\n#line 1\n" + assets().read(path).value_or("");
@@ -97,13 +102,13 @@ void Geometry::bind() const {
 void Geometry::addAttribute(int count, GLenum type, std::size_t stride, std::size_t offset) {
     bind();
     glEnableVertexAttribArray(attributes_);
-    glVertexAttribPointer(attributes_++, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(attributes_++, count, type, type != GL_FLOAT, GLsizei(stride), bufferOffset(offset));
 }
 
 void Geometry::draw(std::size_t firstIndex, std::size_t indexCount) const {
     countDraw(indexCount / 3);
     glBindVertexArray(layout_);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, bufferOffset(firstIndex * sizeof(GLuint)));
 }
 
 void Destination::bind() const {
@@ -156,9 +161,9 @@ Program::Program(const std::string& vertex, const std::string& fragment, const s
     throw std::runtime_error(fmt::format("The shaders {} and {} do not fit together: {}", vertex, fragment, message));
 }
 
-GLint Program::operator[](std::string_view uniform) {
+GLint Program::operator[](const char* uniform) {
     const auto [entry, added] = uniforms_.try_emplace(uniform);
-    if (added) entry->second = glGetUniformLocation(name_, uniform.data());
+    if (added) entry->second = glGetUniformLocation(name_, uniform);
     return entry->second;
 }
 

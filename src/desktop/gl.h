@@ -128,8 +128,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     void use() const { glUseProgram(name_); }
-    /// `uniform` is a literal.
-    GLint operator[](std::string_view uniform);
+    /// `uniform` is a literal: the program keeps it as its key.
+    GLint operator[](const char* uniform);
 
 private:
     GLuint name_ = glCreateProgram();

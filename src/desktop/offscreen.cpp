@@ -20,9 +20,9 @@ std::shared_ptr<Picture> readBack(const gl::Destination& source) {
     if (!source.topRowFirst()) {
         // The window's first row is its bottom.
         const std::size_t row = 4 * std::size_t(source.size.x);
+        std::uint8_t* const pixels = picture->pixels.data();
         for (int top = 0, bottom = source.size.y - 1; top < bottom; ++top, --bottom) {
-            std::swap_ranges(picture->pixels.begin() + top * row, picture->pixels.begin() + (top + 1) * row,
-                             picture->pixels.begin() + bottom * row);
+            std::swap_ranges(pixels + top * row, pixels + (top + 1) * row, pixels + bottom * row);
         }
     }
     // Back to straight alpha. Added light has none of its own, and is given as much as it is bright.

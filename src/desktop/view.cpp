@@ -53,8 +53,8 @@ View::View(const Scenery& scenery, const Camera& camera, float aspect, GpuCopies
     eyeRotation = camera.object().rotation();
     const Mat4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-        frustum_[2 * axis] = rows[3] + rows[axis];
-        frustum_[2 * axis + 1] = rows[3] - rows[axis];
+        frustum_[2uL * axis] = rows[3] + rows[axis];
+        frustum_[2uL * axis + 1] = rows[3] - rows[axis];
     }
 
     for (const auto& placed : scenery.drawables) {

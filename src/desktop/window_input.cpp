@@ -88,6 +88,7 @@ void WindowInput::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_LEAVE) input().setHover(std::nullopt);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
         break;
+    default: break;
     }
 }
 

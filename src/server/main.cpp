@@ -51,7 +51,7 @@ void serve(const ServerOptions& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     ServerOptions options;
     std::string certificateFile, keyFile, clockStart;
 
@@ -70,14 +70,13 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_default_logger(spdlog::stderr_color_mt("server"));
-    try {
-        options.http.certificate = contentsOf(certificateFile);
-        options.http.key = contentsOf(keyFile);
-        if (const char* password = std::getenv("IRONBOUT_SMTP_PASSWORD")) options.smtp.password = password;
-        if (!clockStart.empty()) options.clockStart = parseUtc(clockStart);
-        serve(options);
-    } catch (const std::exception& failure) {
-        spdlog::error("{}", failure.what());
-        return 1;
-    }
+    options.http.certificate = contentsOf(certificateFile);
+    options.http.key = contentsOf(keyFile);
+    if (const char* password = std::getenv("IRONBOUT_SMTP_PASSWORD")) options.smtp.password = password;
+    if (!clockStart.empty()) options.clockStart = parseUtc(clockStart);
+    serve(options);
+    return 0;
+} catch (const std::exception& failure) {
+    spdlog::error("{}", failure.what());
+    return 1;
 }

@@ -28,7 +28,7 @@ bool isOnThisMachine(std::string_view url) {
 PostOffice::PostOffice(fs::path outbox, SmtpOptions smtp) : outbox_(std::move(outbox)), smtp_(std::move(smtp)) {
     fs::create_directories(outbox_);
     fs::permissions(outbox_, fs::perms::owner_all);
-    if (!smtp_.url.empty()) carrier_ = std::jthread([this](std::stop_token stop) { carry(stop); });
+    if (!smtp_.url.empty()) carrier_ = std::jthread([this](const std::stop_token& stop) { carry(stop); });
 }
 
 void PostOffice::sendMail(const std::string& address, std::string_view subject, std::string_view body) {

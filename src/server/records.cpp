@@ -15,7 +15,7 @@ constexpr std::string_view kSuffix = ".json";
 
 // A won level pays 30 coins, and a level takes more than 20 s from one result to the next: no honest player earns
 // more than this in an hour. The burst covers a post that follows the last one sooner than the fights could.
-constexpr std::int64_t kMostCoinsPerHour = 30 * 180;
+constexpr std::int64_t kMostCoinsPerHour = std::int64_t{30} * 180;
 constexpr std::int64_t kCoinsBurst = 300;
 
 /// The highest score that may follow `stored`, kept `seconds` ago. A new record may hold an hour's play.
@@ -62,7 +62,7 @@ std::string keyOf(const Request& request) {
     if (!key.ends_with(kSuffix)) throw Refusal(Status::NotFound, "No such path");
     key.resize(key.size() - kSuffix.size());
     const auto forbidden = [](unsigned char c) {
-        return c < 0x20 || std::string_view(".$#[]").find(c) != std::string::npos;
+        return c < 0x20 || std::string_view(".$#[]").find(char(c)) != std::string::npos;
     };
     if (key.empty() || characterCount(key) > kLongestText || std::ranges::any_of(key, forbidden)) {
         throw Refusal(Status::BadRequest, "The key is not valid");

@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kPatrolPeriod{200};
 } // namespace
 
 Watchdog::Watchdog(std::size_t mostSockets)
-    : mostSockets_(mostSockets), thread_([this](std::stop_token stop) { patrol(stop); }) {}
+    : mostSockets_(mostSockets), thread_([this](const std::stop_token& stop) { patrol(stop); }) {}
 
 void Watchdog::allow(int socket, std::chrono::milliseconds time) {
     const std::lock_guard lock(mutex_);

@@ -7,12 +7,14 @@
 #include "match/match_controller.h"
 #include "platform/motion/animator.h"
 
+#include <cmath>
+
 namespace ib {
 namespace {
 
 constexpr int kHoldingFinger = 1;
 constexpr int kTappingFinger = 2;
-constexpr auto kReactionFrames = std::size_t(ScriptedFighter::kReactionSeconds / Driver::kFrame + 0.5f);
+const auto kReactionFrames = std::size_t(std::lround(ScriptedFighter::kReactionSeconds / Driver::kFrame));
 constexpr float kLongestMatchSeconds = 900;
 constexpr float kWaverSeconds = 0.05f;
 /// After this share of its combinations even the careful player gets greedy, and throws another.
@@ -107,6 +109,7 @@ void ScriptedFighter::fightCarefully() {
     const bool blowComing =
         sight.attackAge && *sight.attackAge + kReactionSeconds < kBlowLanded && !sight.attackIsFinisher;
 
+    // NOLINTNEXTLINE(bugprone-branch-clone): the branches are in order of priority, and guarding comes twice
     if (sight.reeling || (!sight.shielded && (blowComing || sight.opponentShielded))) {
         guard(0);
     } else if (sight.power) {

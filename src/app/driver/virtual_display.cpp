@@ -14,7 +14,8 @@ namespace ib {
 
 VirtualDisplay::VirtualDisplay(glm::ivec2 size) {
     int ends[2];
-    if (pipe(ends) != 0 || (server_ = fork()) < 0) throw std::runtime_error("cannot start a virtual display");
+    server_ = pipe(ends) == 0 ? fork() : -1;
+    if (server_ < 0) throw std::runtime_error("cannot start a virtual display");
     if (server_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(ends[0]);

@@ -17,7 +17,7 @@ struct Attack {
     float quick; ///< Seconds to the impact when a person throws it.
 };
 constexpr int kPunches = 5;
-constexpr std::array<Attack, 2 * kPunches> kAttacks{{
+constexpr std::array<Attack, 2uL * kPunches> kAttacks{{
     {"jab", 0.16f},
     {"cross", 0.2f},
     {"hook", 0.23f},

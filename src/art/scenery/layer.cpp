@@ -3,6 +3,7 @@
 #include "art/scenery/noise.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace ib::art {
@@ -79,7 +80,7 @@ public:
         for (const Color& pixel : pixels_) {
             const float toStraight = 1 / std::max(pixel.a, 1e-4f);
             for (const float value : {pixel.r * toStraight, pixel.g * toStraight, pixel.b * toStraight, pixel.a}) {
-                *out++ = std::uint8_t(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+                *out++ = std::uint8_t(std::lround(std::clamp(value, 0.f, 1.f) * 255));
             }
         }
         return picture;

@@ -31,10 +31,11 @@ void addOctave(std::vector<float>& field, glm::ivec2 size, glm::ivec2 cells, flo
         for (float& value : lattice) value = random.decimal(-weight, weight);
         for (const Between& x : columns) rows.push_back(glm::mix(lattice[x.first], lattice[x.second], x.share));
     }
+    const auto width = std::size_t(size.x);
     for (int y = 0; y < size.y; ++y) {
         const Between row(y, size.y, cells.y);
-        const float *upper = &rows[row.first * size.x], *lower = &rows[row.second * size.x];
-        float* out = &field[y * size.x];
+        const float *upper = &rows[row.first * width], *lower = &rows[row.second * width];
+        float* out = &field[y * width];
         for (int x = 0; x < size.x; ++x) out[x] += upper[x] + (lower[x] - upper[x]) * row.share;
     }
 }

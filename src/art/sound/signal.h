@@ -1,6 +1,7 @@
 // Samples, and the few effects that every sound passes through.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ inline constexpr int kSampleRate = 44100;
 using Samples = std::vector<float>;
 
 inline std::size_t sampleCount(double seconds) {
-    return seconds > 0 ? std::size_t(seconds * kSampleRate + 0.5) : 0;
+    return seconds > 0 ? std::size_t(std::lround(seconds * kSampleRate)) : 0;
 }
 
 /// One channel or two, of equal length.
