@@ -51,7 +51,7 @@ TEST(PaintingTest, AShapeThatLeavesATilingPictureComesBackOnTheOtherSide) {
     const auto file = art::AssetField::parse(
         "test", R"({"size": [16, 16], "wrap": "x", "layers": [{"rect": [12, 12, 8, 8], "color": "#ff000080"}]})");
     const PicturePtr picture = art::readPainting(file, {})->painter();
-    const auto at = [&](int x, int y) { return std::span(&picture->pixels.at(4 * (16 * y + x)), 4); };
+    const auto at = [&](int x, int y) { return std::span(&picture->pixels.at(4uL * (16 * y + x)), 4); };
 
     EXPECT_THAT(std::vector(at(1, 14).begin(), at(1, 14).end()), testing::ElementsAre(255, 0, 0, 128));
     EXPECT_EQ(at(8, 14)[3], 0);

@@ -14,7 +14,7 @@ const Color kRed = rgb(0xff0000), kGreen = rgb(0x00ff00), kBlue = rgb(0x0000ff);
 
 Color pixelAt(const Picture& picture, Vec2 share) {
     const glm::ivec2 at{share * Vec2(picture.width, picture.height)};
-    const auto* pixel = &picture.pixels.at(4 * (at.y * picture.width + at.x));
+    const auto* pixel = &picture.pixels.at(4uL * (at.y * picture.width + at.x));
     return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f;
 }
 
@@ -99,7 +99,7 @@ TEST_F(RendererTest, APictureThatChangesShowsEachChangeOfItsRows) {
         for (int y = first; y <= last; ++y) {
             for (int x = 0; x < 8; ++x) {
                 for (int channel = 0; channel < 4; ++channel)
-                    page->pixels[std::size_t(4 * (y * 8 + x) + channel)] = std::uint8_t(color[channel] * 255);
+                    page->pixels[4 * (y * 8 + x) + channel] = std::uint8_t(color[channel] * 255);
             }
         }
         ++page->revision;
@@ -156,7 +156,7 @@ TEST_F(RendererTest, PicturesWithAndWithoutColourShowAsPainted) {
         for (int i = 0; i < kWidth * kHeight; ++i) {
             const auto rgba = sample.pixel(i);
             for (int channel = 0; channel < 4; ++channel)
-                picture->pixels[std::size_t(4 * i + channel)] = std::uint8_t(rgba[std::size_t(channel)]);
+                picture->pixels[4 * i + channel] = std::uint8_t(rgba[std::size_t(channel)]);
         }
         const auto shown = renderer.develop(picture);
         for (int i = 0; i < kWidth * kHeight; ++i) {

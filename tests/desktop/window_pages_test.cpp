@@ -33,7 +33,7 @@ std::vector<glm::ivec2> partedTiles(const Picture& window, const Picture& refere
                     }
                 }
             }
-            if (difference > 3 * 12 * pixels) parted.emplace_back(left / kTile, top / kTile);
+            if (difference > pixels * 3 * 12) parted.emplace_back(left / kTile, top / kTile);
         }
     }
     return parted;

@@ -48,7 +48,11 @@ TEST_F(WindowTest, MouseAndKeysInTheRealWindowLandAPunch) {
     driver.reset();
 
     const TempFolder data;
-    Driver({.game = {.engine = {.dataFolder = data.path()}, .screenSize = {640, 360}}, .preferences = player});
+    {
+        // A game started once in the new folder leaves the player's preferences there for the window's game.
+        const Driver seeding(
+            {.game = {.engine = {.dataFolder = data.path()}, .screenSize = {640, 360}}, .preferences = player});
+    }
     std::string command =
         fmt::format("'{0}/desktop/own_display.sh' 640x360 '{0}/desktop/land_a_punch.sh' '{1}' '{2}' 640x360",
                     IRONBOUT_TESTS_FOLDER, kGame, data.path().string());

@@ -22,7 +22,7 @@ int filledCells(ShadowMask& mask) {
 }
 
 std::uint8_t at(ShadowMask& mask, int x, int y) {
-    return mask.softened()[std::size_t(y * kSide + x)];
+    return mask.softened()[y * kSide + x];
 }
 
 TEST(ShadowMask, FillsWhatFacesTheLightAndBlursItsEdge) {

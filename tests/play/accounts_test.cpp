@@ -107,7 +107,7 @@ TEST_F(Accounts, ARenameKeepsTheBackendPlayerAndATakenNameChangesNothing) {
     fill("RingName", "Rivet");
     submit("connectToPlayFab");
     EXPECT_TRUE(shows("Welcome Rivet"));
-    EXPECT_EQ(playfab_obj::PlayFabId, before["playerId"]);
+    EXPECT_EQ(playfab_obj::PlayFabId, before["playerId"].get<std::string>());
     EXPECT_EQ(prefs().getText("UserName"), "Rivet");
 
     fill("RingName", "Taken");

@@ -20,7 +20,8 @@ TEST_P(MonkeyPlay, RandomPlayFindsNoFaultNoDebtAndNoDeadEnd) {
     }
     std::set<std::string> seen;
     // The game may be quit by its exit page: then it is started again, as a player would.
-    for (double minutes = 0, run = 0; minutes < kGameMinutes; ++run) {
+    std::uint64_t run = 0;
+    for (double minutes = 0; minutes < kGameMinutes; ++run) {
         start();
         Monkey monkey(*driver, 11 + run);
         try {

@@ -119,6 +119,7 @@ std::optional<std::size_t> stateAfter(const std::function<void()>& act) {
             act();
             state = stateOf();
         } catch (...) {
+            _exit(1); // A control that throws leaves no state to compare.
         }
         const bool written = ::write(pipe[1], &state, sizeof state) == sizeof state;
         _exit(written && faultCount() == 0 ? 0 : 1);

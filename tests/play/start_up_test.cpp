@@ -29,7 +29,7 @@ protected:
     void startInEmptyScene(std::function<void(Object& canvas)> build) {
         start();
         waitForScene(kSplashScene);
-        scenes().define("Empty", {[=] {
+        scenes().define("Empty", {[build = std::move(build)] {
                             addSceneLoader();
                             build(addCanvas("Canvas"));
                         }});

@@ -268,7 +268,9 @@ TEST(RoomHubAlone, NobodyReachesARoomTheyAreNotIn) {
     const auto now = server::RoomHub::Clock::now();
     const auto say = [&](int connection, Operation operation, std::vector<Table> tables = {}, std::string text = {},
                          int number = 0) {
-        hub.received(connection, encode({Packet::Kind::Request, std::uint8_t(operation), number, text, tables}), now);
+        hub.received(
+            connection,
+            encode({Packet::Kind::Request, std::uint8_t(operation), number, std::move(text), std::move(tables)}), now);
     };
     enum { kAnn = 1, kBob, kEve };
     for (const int connection : {kAnn, kBob, kEve}) {
@@ -316,7 +318,9 @@ struct HubOfThree {
 
     void say(int connection, Operation operation, std::vector<Table> tables = {}, std::string text = {},
              int number = 0) {
-        hub.received(connection, encode({Packet::Kind::Request, std::uint8_t(operation), number, text, tables}), now);
+        hub.received(
+            connection,
+            encode({Packet::Kind::Request, std::uint8_t(operation), number, std::move(text), std::move(tables)}), now);
     }
     /// Connects from a host of its own and says who it is, with whatever nick it likes.
     void enter(int connection, const std::string& id, const std::string& nick = "Ann") {

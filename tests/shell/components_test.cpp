@@ -45,7 +45,9 @@ TEST_F(ShellComponents, MenuAudioExistsOnceAndMutesMusicApartFromSounds) {
 }
 
 TEST_F(ShellComponents, TheArenaCallsTheRoundThenTheFightAndMutedMusicSilencesAllButTheJingles) {
-    const auto clip = [](std::string name) { return std::make_shared<const AudioClip>(AudioClip{name, {}, 40}); };
+    const auto clip = [](std::string name) {
+        return std::make_shared<const AudioClip>(AudioClip{std::move(name), {}, 40});
+    };
     const auto name = [](const Ref<AudioSource>& source) {
         return source->isPlaying() ? source->playing()->name : std::string("silent");
     };

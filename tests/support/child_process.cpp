@@ -17,7 +17,8 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     argv.push_back(nullptr);
 
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (pid_ = fork()) < 0) {
+    pid_ = socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0 ? fork() : -1;
+    if (pid_ < 0) {
         throw std::runtime_error("cannot start " + program);
     }
     if (pid_ == 0) {

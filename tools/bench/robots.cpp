@@ -13,7 +13,7 @@ const Subject kRobots("robots", [](Bench& bench) {
         times.push_back(timeOf([=] { art::prepareRobot(slot); }).cpu);
         const Object& model = world().spawn("Robot", [=](Object& robot) { art::buildRobot(robot, slot); });
         double& count = triangles.emplace_back();
-        for (const MeshView* view : model.allBelow<MeshView>()) count += double(view->mesh->indices.size() / 3);
+        for (const MeshView* view : model.allBelow<MeshView>()) count += double(view->mesh->indices.size()) / 3;
     }
     bench.report("Making a robot, median", percentile(times, 0.5), std::nullopt, "ms");
     bench.report("Making a robot, slowest", percentile(times, 1), 20, "ms");

@@ -19,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSeats = 2000;
 constexpr int kEventsPerSeat = 100;
+constexpr int kEvents = kSeats * kEventsPerSeat;
 constexpr auto kEventInterval = 100ms;
 
 struct ServerProcess {
@@ -77,9 +78,9 @@ public:
                            {"action6", std::string("-1")},
                            {"fromAction", std::string("sendmasterpositionsWIthHit")}};
         const auto start = Clock::now();
-        for (int sent = 0; sent < kSeats * kEventsPerSeat; serve(1)) {
+        for (int sent = 0; sent < kEvents; serve(1)) {
             const auto due = (Clock::now() - start) * kSeats / kEventInterval;
-            for (; sent < std::min<long>(due, kSeats * kEventsPerSeat); ++sent) {
+            for (; sent < std::min<long>(due, kEvents); ++sent) {
                 Table content = record;
                 content.insert({{"n", sent / kSeats}, {"at", microseconds()}});
                 send(sent % kSeats, Operation::RaiseEvent, {}, 117, content);
@@ -92,7 +93,8 @@ private:
     int microseconds() const { return int((Clock::now() - epoch_) / 1us); }
 
     void send(int seat, Operation operation, std::string text, int number, Table table) {
-        const std::string bytes = encode({Packet::Kind::Request, std::uint8_t(operation), number, text, {table}});
+        const std::string bytes =
+            encode({Packet::Kind::Request, std::uint8_t(operation), number, std::move(text), {table}});
         enet_peer_send(&host_->peers[seat], 0,
                        enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
     }
@@ -132,7 +134,7 @@ const Subject kRooms("rooms", [](Bench& bench) {
     const ServerProcess server;
     Players players(server.port);
     players.fight();
-    bench.report("1,000 rooms: events lost", kSeats * kEventsPerSeat - double(players.relayMilliseconds.size()), 0, "");
+    bench.report("1,000 rooms: events lost", kEvents - double(players.relayMilliseconds.size()), 0, "");
     bench.report("1,000 rooms: events out of order", players.outOfOrder, 0, "");
     bench.report("1,000 rooms: seat to seat, 99th percentile", percentile(players.relayMilliseconds, 0.99), 5, "ms");
     bench.report("1,000 rooms: the server's peak memory", server.peakMegabytes(), 100, "MB");

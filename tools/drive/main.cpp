@@ -30,7 +30,7 @@ int main(int argc, char** argv) try {
 
     Driver driver(options);
     for (std::string command; !application().isQuitting() && std::getline(std::cin, command);) {
-        std::cout << answerCommand(driver, command) << std::endl;
+        std::cout << answerCommand(driver, command) << '\n' << std::flush; // The caller waits for each answer.
     }
     return 0;
 } catch (const std::exception& error) {

@@ -10,10 +10,10 @@ MeshPtr ball(glm::u8vec4 finish) {
     constexpr std::uint32_t kSteps = 24;
     Mesh mesh;
     for (std::uint32_t i = 0; i < (kSteps + 1) * (kSteps + 1); ++i) {
-        const Vec3 at =
-            fromEuler({i / (kSteps + 1) * 180.f / kSteps, i % (kSteps + 1) * 360.f / kSteps, 0}) * Vec3{0, 1, 0};
+        const std::uint32_t row = i / (kSteps + 1), column = i % (kSteps + 1);
+        const Vec3 at = fromEuler({float(row) * 180.f / kSteps, float(column) * 360.f / kSteps, 0}) * Vec3{0, 1, 0};
         mesh.vertices.push_back({.position = at * 0.45f, .normal = at, .finish = finish});
-        if (i / (kSteps + 1) == kSteps || i % (kSteps + 1) == kSteps) continue;
+        if (row == kSteps || column == kSteps) continue;
         mesh.indices.insert(mesh.indices.end(), {i, i + kSteps + 1, i + 1, i + 1, i + kSteps + 1, i + kSteps + 2});
     }
     return std::make_shared<Mesh>(mesh);

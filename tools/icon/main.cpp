@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::filesystem::path file;
     CLI::App options("Paints Ironbout's emblem as a PNG");
     options.add_option("file", file)->required();
@@ -18,5 +18,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(file.parent_path(), ignored);
     if (emblem && ib::replaceFile(file, ib::encodePng(*emblem))) return 0;
     fmt::print(stderr, "ironbout-icon: cannot write {}\n", file.string());
+    return 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "ironbout-icon: {}\n", error.what());
     return 1;
 }

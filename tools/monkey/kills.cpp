@@ -24,7 +24,8 @@ public:
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("ironbout-drive");
         const std::string seedText = std::to_string(seed);
         int ends[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (pid_ = fork()) < 0) {
+        pid_ = socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0 ? fork() : -1;
+        if (pid_ < 0) {
             throw std::runtime_error("cannot start " + program);
         }
         if (pid_ == 0) {

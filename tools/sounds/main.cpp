@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::filesystem::path folder;
     CLI::App options("Synthesises Ironbout's sounds as WAV files");
     options.add_option("folder", folder)->required();
@@ -24,4 +24,7 @@ int main(int argc, char** argv) {
         written = false;
     });
     return made && written ? 0 : 1;
+} catch (const std::exception& error) {
+    ib::log::error("{}", error.what());
+    return 1;
 }
