@@ -40,7 +40,7 @@ void Camfollow::travel(const Object& holder, float seconds) {
     tween::stop(object());
     object().localPosition = {};
     rig().setPosition(Campos.at(0));
-    tween::moveAlong(rig(), std::move(Campos), {.time = seconds, .ease = Ease::Linear});
+    tween::moveAlong(rig(), Campos, {.time = seconds, .ease = Ease::Linear});
 }
 
 void Camfollow::lateUpdate() {
