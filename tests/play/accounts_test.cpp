@@ -151,7 +151,7 @@ TEST_F(Accounts, ASecondAccountStartsFromItsOwnRecord) {
     EXPECT_FALSE(SaveData::Instance.firstTimeUpload);
     EXPECT_EQ(http.user("ada")["CandiScore"], 900);
     // The device is still the backend player it was, now under the new name.
-    EXPECT_EQ(playfab_obj::PlayFabId, backendLogin(prefs().getText("RandID"))["playerId"]);
+    EXPECT_EQ(playfab_obj::PlayFabId, backendLogin(prefs().getText("RandID"))["playerId"].get<std::string>());
     EXPECT_EQ(prefs().getText("UserName"), "Rivet");
 
     signOut();
