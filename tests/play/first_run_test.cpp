@@ -166,7 +166,7 @@ TEST_F(FirstRun, LoginRetriesAreBoundedAndFriendsFollowALogin) {
     connection.LinkWithFaceBook("social token");
     wait(0.2f);
     ASSERT_EQ(playfab_obj::MyPlayfabFriends.size(), 1u);
-    EXPECT_EQ(playfab_obj::MyPlayfabFriends[0].playerId, other["playerId"]);
+    EXPECT_EQ(playfab_obj::MyPlayfabFriends[0].playerId, other["playerId"].get<std::string>());
     EXPECT_TRUE(logged.contains("FriendsPushIDs= "));
     EXPECT_TRUE(logged.contains("Cloud saved key=colour data=red"));
     EXPECT_TRUE(logged.contains("Error LoginWithFaceBook:No social network"));
