@@ -9,7 +9,6 @@
 #include "menus/menu_camera.h"
 #include "menus/robot_display.h"
 #include "menus/wait_timer.h"
-#include "modes/daily_challenge.h"
 #include "modes/tournament_run.h"
 #include "platform/device/analytics.h"
 #include "platform/motion/tween.h"
@@ -297,7 +296,7 @@ void UpgradePage::backBtnClick() {
     // Whichever fight sent the player here is given up: left set, these would pass for the next one's.
     Versuspage::Showupgradenow = false;
     Selectlevel::Istournamentmatch = false;
-    Dailychallengepage::Isdailychallenge = false;
+    Selectlevel::Isdailychallenge = false;
 }
 
 void UpgradePage::Watchvideclickedevent() {
