@@ -5,7 +5,7 @@
 #include "menus/level_nodes.h"
 #include "menus/level_select.h"
 #include "menus/paged_levels.h"
-#include "modes/unlock_popup.h"
+#include "menus/unlock_popup.h"
 #include "platform/core/clocks.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"

@@ -1,7 +1,7 @@
 // The popup that announces a newly unlocked mode, in the menu and on the map.
 #pragma once
 
-#include "modes/unlock_popup.h"
+#include "menus/unlock_popup.h"
 
 namespace ib {
 

@@ -2,7 +2,7 @@
 #include "scenes/online/online_pages.h"
 
 #include "menus/main_menu.h"
-#include "modes/unlock_popup.h"
+#include "menus/unlock_popup.h"
 #include "online/lobby.h"
 #include "platform/storage/preferences.h"
 #include "scenes/live_text.h"

@@ -1,4 +1,4 @@
-#include "modes/unlock_popup.h"
+#include "menus/unlock_popup.h"
 
 #include "menus/level_map.h"
 #include "platform/motion/tween.h"
