@@ -7,9 +7,9 @@
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
 #include "menus/menu_camera.h"
+#include "menus/menu_entries.h"
 #include "menus/robot_display.h"
 #include "menus/wait_timer.h"
-#include "modes/tournament_run.h"
 #include "platform/device/analytics.h"
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
@@ -268,8 +268,8 @@ void UpgradePage::returnToVersusPage() {
     gameSelection::mee->_Loadingset->show();
     if (!Selectlevel::Istournamentmatch) {
         loadScene(Selectlevel::arenaScene());
-    } else if (Checktournament::Obj) {
-        Checktournament::Obj->Gotoupgradepagefromupgrade();
+    } else {
+        MenuEntries::open(MenuEntries::TournamentMatch);
     }
     Versuspage::Showupgradenow = false;
 }

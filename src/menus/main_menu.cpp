@@ -8,12 +8,9 @@
 #include "menus/level_map.h"
 #include "menus/level_select.h"
 #include "menus/menu_camera.h"
+#include "menus/menu_entries.h"
 #include "menus/menu_popups.h"
 #include "menus/unlock_popup.h"
-#include "modes/daily_coins.h"
-#include "modes/tournament_pages.h"
-#include "online/coordinator.h"
-#include "online/friends.h"
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
 #include "platform/graphics/camera.h"
@@ -50,9 +47,7 @@ void gameSelection::created() {
     });
     setGoldNDiamondCount();
     frameClock().timeScale = 1;
-    if (GameScreen::Instance) GameScreen::Instance->object().destroy();
-    FriendListGUI::JoiningFrndRoomID.clear();
-    FriendListGUI::JoiningFrndTable = 0;
+    endOnlineMatch();
 }
 
 void gameSelection::setGoldNDiamondCount() {
@@ -105,7 +100,7 @@ void gameSelection::openFirstPage() {
     if (Versuspage::Showupgradenow) {
         openGarage();
     } else if (Selectlevel::Istournamentmatch) {
-        tournmentPage::mee->openPage();
+        MenuEntries::open(MenuEntries::TournamentBracket);
         closePage();
     }
     if (Selectlevel::Istournamentmatch) cancelTimer("CheckDaily");
@@ -176,7 +171,7 @@ void gameSelection::CheckDaily() {
         _Unlockbtnpopup->object().isShown()) {
         return;
     }
-    DailyBonus_VX::Obj->offerWhenDue();
+    MenuEntries::open(MenuEntries::DailyCoins);
 }
 
 void gameSelection::CheckAutogemconversion() {

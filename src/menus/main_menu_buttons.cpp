@@ -5,13 +5,10 @@
 #include "menus/guided_tour.h"
 #include "menus/level_map.h"
 #include "menus/level_select.h"
+#include "menus/menu_entries.h"
 #include "menus/menu_popups.h"
 #include "menus/options_page.h"
 #include "menus/unlock_popup.h"
-#include "modes/daily_coins.h"
-#include "modes/duel_cards.h"
-#include "modes/tournament_pages.h"
-#include "online/lobby.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -72,7 +69,7 @@ void gameSelection::Multiplayerclick() {
 }
 
 void gameSelection::MultiplayerBtnClick() {
-    MultiplayerPage::mee->openPage();
+    MenuEntries::open(MenuEntries::OnlineTables);
     closePage();
     Levelshandler::Isnormallevels = false;
     playClick();
@@ -81,7 +78,7 @@ void gameSelection::MultiplayerBtnClick() {
 void gameSelection::tournmentClick() {
     log::debug("tournmentClick");
     storeManager::isMultiPlayer = false;
-    championshipPage::mee->openPage();
+    MenuEntries::open(MenuEntries::Tournaments);
     closePage();
     playClick();
     trackEvent("Gameselection", "Tournamentclicked");
@@ -93,8 +90,7 @@ void gameSelection::Duelwarpageopen() {
         trackEvent("Gameselection", "Robowarsclicked", "Robowarislocked");
         return;
     }
-    if (Duelwarpage::Obj) {
-        Duelwarpage::Obj->Openpage();
+    if (MenuEntries::open(MenuEntries::DuelWar)) {
         closePage();
         trackEvent("Gameselection", "Robowarsclicked");
     }
@@ -131,7 +127,7 @@ void gameSelection::optionsBtnClick() {
 }
 
 void gameSelection::dailyRewardClick() {
-    dailyRewardPage::mee->openPage();
+    MenuEntries::open(MenuEntries::DailyRewards);
     playClick();
 }
 

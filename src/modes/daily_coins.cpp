@@ -1,6 +1,7 @@
 #include "modes/daily_coins.h"
 
 #include "menus/main_menu.h"
+#include "menus/menu_entries.h"
 #include "platform/core/log.h"
 #include "platform/motion/tween.h"
 #include "platform/storage/preferences.h"
@@ -55,6 +56,7 @@ void dailyBonusObj_VX::show(int day, int claimsMade) const {
 
 void DailyBonus_VX::created() {
     Obj = this;
+    MenuEntries::set(MenuEntries::DailyCoins, *this, [this] { offerWhenDue(); });
     log::debug("-->> GetCurrentDay {}", QZCoins::GetCurrentDay());
     dailyBonusOpened = false;
     object().hide();
@@ -118,6 +120,7 @@ void DailyBonus_VX::backClose() {
 
 void dailyRewardPage::created() {
     mee = this;
+    MenuEntries::set(MenuEntries::DailyRewards, *this, [this] { openPage(); });
     object().hide();
 }
 

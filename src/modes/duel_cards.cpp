@@ -2,6 +2,7 @@
 
 #include "menus/garage.h"
 #include "menus/main_menu.h"
+#include "menus/menu_entries.h"
 #include "modes/duel_zone.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -292,6 +293,7 @@ int Duelwarcontent::multiplier() const {
 
 void Duelwarpage::created() {
     Obj = this;
+    MenuEntries::set(MenuEntries::DuelWar, *this, [this] { Openpage(); });
     object().hide();
 }
 

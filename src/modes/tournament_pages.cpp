@@ -2,6 +2,7 @@
 
 #include "menus/level_select.h"
 #include "menus/main_menu.h"
+#include "menus/menu_entries.h"
 #include "modes/tournament_run.h"
 #include "platform/core/log.h"
 #include "platform/motion/tween.h"
@@ -46,6 +47,7 @@ void TournamentScreen::closeSoon() {
 
 void championshipPage::created() {
     mee = this;
+    MenuEntries::set(MenuEntries::Tournaments, *this, [this] { openPage(); });
     object().hide();
 }
 
@@ -104,6 +106,7 @@ void championshipPage::backBtnClick() {
 
 void tournmentPage::created() {
     mee = this;
+    MenuEntries::set(MenuEntries::TournamentBracket, *this, [this] { openPage(); });
     // A question closed by the back action leaves this page the topmost again.
     ib::Exitset::closedEvent.subscribe(*this, [this] { UpdatePageStatus(); });
     object().hide();

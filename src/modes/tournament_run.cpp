@@ -4,6 +4,7 @@
 #include "match/versus_page.h"
 #include "menus/level_map.h"
 #include "menus/level_select.h"
+#include "menus/menu_entries.h"
 #include "modes/tournament_pages.h"
 #include "platform/core/random.h"
 #include "platform/device/analytics.h"
@@ -58,6 +59,7 @@ bool Checktournament::isRunPaid(int tournament) {
 
 void Checktournament::created() {
     Obj = this;
+    MenuEntries::set(MenuEntries::TournamentMatch, *this, [this] { Gotoupgradepagefromupgrade(); });
     for (int tournament = 0; tournament < kTournamentCount - 1; ++tournament) {
         for (int slot = 0; slot < std::ssize(TournamentPlayersFlags); ++slot)
             storeIfAbsent(flagKey(tournament, slot), 0);

@@ -2,6 +2,7 @@
 
 #include "match/versus_page.h"
 #include "menus/main_menu.h"
+#include "menus/menu_entries.h"
 #include "online/account_link.h"
 #include "online/coordinator.h"
 #include "online/friends.h"
@@ -36,8 +37,15 @@ int friendsTable() {
 
 } // namespace
 
+void endOnlineMatch() {
+    if (GameScreen::Instance) GameScreen::Instance->object().destroy();
+    FriendListGUI::JoiningFrndRoomID.clear();
+    FriendListGUI::JoiningFrndTable = 0;
+}
+
 void MultiplayerPage::created() {
     mee = this;
+    MenuEntries::set(MenuEntries::OnlineTables, *this, [this] { openPage(); });
     setGoldNDiamondCount();
     object().hide();
 }
