@@ -8,15 +8,13 @@
 #include "online/friends.h"
 #include "online/game_client.h"
 #include "platform/core/random.h"
-#include "platform/core/strings.h"
 #include "platform/motion/tween.h"
 #include "platform/ui/control.h"
 #include "platform/ui/text.h"
 #include "shell/menu_audio.h"
+#include "shell/page_animations.h"
 #include "shell/scene_loader.h"
 #include "shell/wallet.h"
-
-#include <cmath>
 
 namespace ib {
 namespace {
@@ -171,15 +169,6 @@ void Cashanim::Startanim(float turn, float distance) {
     }
     Parentobj->localRotation = fromEuler({0, 0, turn});
     countToGold(object(), *_Cashtext, 1);
-}
-
-void countToGold(Object& owner, Text& label, float seconds, float delay) {
-    const double to = storeManager::getGold();
-    const double from = parseInt(label.text).value_or(0);
-    tween::value(owner, 0, 1, {.time = seconds, .delay = delay, .ease = Ease::OutQuad},
-                 [=, text = Ref<Text>(label)](float share) {
-                     if (text) text->text = std::to_string(std::llround(std::lerp(from, to, double(share))));
-                 });
 }
 
 void selectGame::loadInGame() {

@@ -81,9 +81,6 @@ private:
     void Startanim(float turn, float distance);
 };
 
-/// Counts a label from the number that it shows to the wallet's gold.
-void countToGold(Object& owner, Text& label, float seconds, float delay = 0);
-
 class selectGame : public Component {
 public:
     void loadInGame();

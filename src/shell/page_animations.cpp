@@ -2,10 +2,15 @@
 
 #include "platform/core/clocks.h"
 #include "platform/core/log.h"
+#include "platform/core/strings.h"
 #include "platform/graphics/mesh.h"
 #include "platform/motion/animator.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "shell/object_helpers.h"
+#include "shell/wallet.h"
+
+#include <cmath>
 
 namespace ib {
 namespace {
@@ -92,6 +97,15 @@ void Introwordanim::hidden() {
     for (std::size_t i = 0; i < Objs.size(); ++i) {
         if (Objs[i]) Objs[i]->localPosition = {717 * kWordSides[i], line.y, line.z};
     }
+}
+
+void countToGold(Object& owner, Text& label, float seconds, float delay) {
+    const double to = storeManager::getGold();
+    const double from = parseInt(label.text).value_or(0);
+    tween::value(owner, 0, 1, {.time = seconds, .delay = delay, .ease = Ease::OutQuad},
+                 [=, text = Ref<Text>(label)](float share) {
+                     if (text) text->text = std::to_string(std::llround(std::lerp(from, to, double(share))));
+                 });
 }
 
 } // namespace ib

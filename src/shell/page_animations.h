@@ -1,10 +1,12 @@
-// Components with which pages and menu scenes animate themselves.
+// Components with which pages and menu scenes animate themselves, and a count of the gold.
 #pragma once
 
 #include "platform/core/object.h"
 #include "platform/motion/tween.h"
 
 namespace ib {
+
+class Text;
 
 /// Lets objects spring into their places from one side.
 class Pageanimnew : public Component {
@@ -81,5 +83,8 @@ private:
     void hidden() override;
     void Disableit();
 };
+
+/// Counts a label from the number that it shows to the wallet's gold.
+void countToGold(Object& owner, Text& label, float seconds, float delay = 0);
 
 } // namespace ib
