@@ -10,9 +10,9 @@
 #include "match/fight_modes.h"
 #include "match/hud.h"
 #include "match/next_fight.h"
+#include "match/online_room.h"
 #include "match/result_screen.h"
 #include "match/versus_page.h"
-#include "online/coordinator.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
@@ -71,8 +71,8 @@ void Leveltarget::CreatePlayersnow() {
     _AIplayercontroller->Istutorial = Istutorial;
     equip(*_playermovement);
     equip(*_AIplayercontroller);
-    if (storeManager::isMultiPlayer && GameScreen::Instance) {
-        GameScreen::Instance->seatRobots(_playermovement->object(), _AIplayercontroller->object());
+    if (storeManager::isMultiPlayer && OnlineMatch::current) {
+        OnlineMatch::current->seatRobots(_playermovement->object(), _AIplayercontroller->object());
     }
 
     setHealthAndDamage();

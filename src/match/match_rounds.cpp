@@ -7,8 +7,8 @@
 #include "fight/robot_sounds.h"
 #include "match/hud.h"
 #include "match/next_fight.h"
+#include "match/online_room.h"
 #include "match/result_screen.h"
-#include "online/coordinator.h"
 #include "platform/core/log.h"
 #include "platform/device/analytics.h"
 #include "platform/storage/preferences.h"
@@ -51,7 +51,7 @@ void Leveltarget::Checkwinstatus() {
     } else if (NoofAIplayerwin < kWinsNeeded) {
         startTimer("Reloadfornextround", kSecondsBetweenRounds, &Leveltarget::Reloadfornextround);
         if (hud) hud->startTimer("Enableblackscreendelay", 4.8f, &UIcontrol::Enableblackscreendelay);
-        if (GameScreen::Instance) GameScreen::Instance->initialGameStarted = false;
+        if (OnlineMatch::current) OnlineMatch::current->initialGameStarted = false;
     } else if (mayOfferRevive()) {
         reviveOffered_ = true;
         startTimer("Showreviveboard", kSecondsUntilReviveOffer, &Leveltarget::Showreviveboard);

@@ -1,12 +1,11 @@
 // The rematch of an online match: the loser's request, the winner's answer, and the way back to the versus page.
 #include "match/result_screen.h"
 
-#include "accounts/backend_connection.h"
 #include "fight/opponent_robot.h"
 #include "match/hud.h"
 #include "match/match_controller.h"
+#include "match/online_room.h"
 #include "match/versus_page.h"
-#include "online/coordinator.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
 #include "platform/ui/control.h"
@@ -21,9 +20,13 @@ namespace {
 /// Without an acceptance by then, the rematch is against the fallback opponent.
 constexpr float kSecondsToAnswer = 10;
 
+OnlineMatch& onlineMatch() {
+    return *OnlineMatch::current;
+}
+
 /// The request and the notice go out only for a player whom the game backend knows.
 bool isKnownToBackend() {
-    return !playfab_obj::PlayFabId.empty();
+    return OnlineMatch::current && OnlineMatch::current->isKnownToBackend();
 }
 
 } // namespace
@@ -39,7 +42,7 @@ void Checklevelstatus::reMatch() {
     Waitingtext->text = localised("waiting for other player...");
     rematchRequested_ = true;
     startTimer("startRematchWithAI", kSecondsToAnswer, &Checklevelstatus::startRematchWithAI);
-    if (isKnownToBackend()) GameScreen::Instance->sendRematch();
+    if (isKnownToBackend()) onlineMatch().sendRematch();
 }
 
 void Checklevelstatus::showRematchConfirmPop() {
@@ -49,14 +52,14 @@ void Checklevelstatus::showRematchConfirmPop() {
 
 void Checklevelstatus::yesClick() {
     log::debug("yesClick");
-    GameScreen::Instance->ReMatchAccept();
+    onlineMatch().ReMatchAccept();
     Checkmultiplayerreset();
 }
 
 void Checklevelstatus::noClick() {
     log::debug("noClick");
-    GameScreen::Instance->ReMatchDeny();
-    GameScreen::Instance->isRematchOffered = false;
+    onlineMatch().ReMatchDeny();
+    onlineMatch().isRematchOffered = false;
     RematchPopUp->hide();
 }
 
@@ -77,7 +80,7 @@ void Checklevelstatus::cancelRematch() {
     RematchWaiting->hide();
     rematchBtn->interactable = true;
     // Withdraws the offer, so that a late yes starts nothing.
-    if (isKnownToBackend()) GameScreen::Instance->ReMatchDeny();
+    if (isKnownToBackend()) onlineMatch().ReMatchDeny();
 }
 
 void Checklevelstatus::endRematchRequest() {
@@ -88,7 +91,7 @@ void Checklevelstatus::endRematchRequest() {
 }
 
 void Checklevelstatus::rematchWithdrawn() {
-    GameScreen::Instance->isRematchOffered = false;
+    onlineMatch().isRematchOffered = false;
     RematchPopUp->hide();
 }
 
@@ -96,13 +99,13 @@ void Checklevelstatus::startRematchWithAI() {
     if (scenes().isLoading()) return;
     Versuspage::mee->standInForOpponent();
     resetForRematch();
-    if (isKnownToBackend()) GameScreen::Instance->startedWithAI();
+    if (isKnownToBackend()) onlineMatch().startedWithAI();
 }
 
 void Checklevelstatus::resetForRematch() {
     // An ad or a jingle that the old result still owes would break into the new match.
     cancelTimers();
-    rematchRequested_ = GameScreen::Instance->isRematchOffered = false;
+    rematchRequested_ = onlineMatch().isRematchOffered = false;
     zeroStatistics();
     Islevelcomplete = false;
     Leveltarget::Obj->clearForRematch();

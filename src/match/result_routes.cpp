@@ -4,7 +4,7 @@
 #include "match/hud.h"
 #include "match/match_mode.h"
 #include "match/next_fight.h"
-#include "online/game_client.h"
+#include "match/online_room.h"
 #include "platform/core/log.h"
 #include "platform/core/scenes.h"
 #include "platform/device/analytics.h"
@@ -45,7 +45,7 @@ void Checklevelstatus::GotoHome() {
     if (isTableMatch()) {
         if (storeManager::isMultiPlayer) log::error("---- retry click backToLobby");
         storeManager::isMultiPlayer = true;
-        TGameClient::mee->reloadMultiPlayerScene();
+        OnlineRoom::current->reloadMultiPlayerScene();
     } else if (NextFight::Istournamentmatch) {
         if (Islevelcomplete) Checktournamentwinstatus();
         leaveTournament();
@@ -58,7 +58,7 @@ void Checklevelstatus::GotoHome() {
 }
 
 void Checklevelstatus::Homebtnclicked() {
-    if (TGameClient::mee) TGameClient::mee->backToLobby();
+    if (OnlineRoom::current) OnlineRoom::current->backToLobby();
     zeroStatistics();
     Isfromlevelfail = false;
     storeManager::isMultiPlayer = false;
@@ -76,7 +76,7 @@ void Checklevelstatus::Gohomebackclick() {
     } else if (isTableMatch()) {
         if (storeManager::isMultiPlayer) log::error("---- retry click backToLobby");
         storeManager::isMultiPlayer = true;
-        TGameClient::mee->backToLobby();
+        OnlineRoom::current->backToLobby();
         loadScene(scenes().currentName());
     } else if (NextFight::Istournamentmatch) {
         leaveTournament();

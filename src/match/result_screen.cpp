@@ -5,8 +5,8 @@
 #include "match/match_controller.h"
 #include "match/match_mode.h"
 #include "match/next_fight.h"
+#include "match/online_room.h"
 #include "match/versus_page.h"
-#include "online/coordinator.h"
 #include "platform/core/clocks.h"
 #include "platform/device/analytics.h"
 #include "platform/motion/tween.h"
@@ -84,7 +84,7 @@ void Checklevelstatus::shown() {
     _Goldcounttext->text = std::to_string(storeManager::getGold());
     _Trophiestext->text = std::to_string(prefs().getInt(storeManager::Totaltrophieswon));
     // The other device may have reached its result first.
-    if (GameScreen::Instance && GameScreen::Instance->isRematchOffered) showRematchConfirmPop();
+    if (OnlineMatch::current && OnlineMatch::current->isRematchOffered) showRematchConfirmPop();
 }
 
 void Checklevelstatus::closeStatistics() {

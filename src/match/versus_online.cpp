@@ -5,11 +5,11 @@
 #include "match/hud.h"
 #include "match/match_controller.h"
 #include "match/next_fight.h"
-#include "online/coordinator.h"
-#include "online/game_client.h"
+#include "match/online_room.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/motion/tween.h"
+#include "platform/net/room_client.h"
 #include "platform/ui/text.h"
 #include "shell/localisation.h"
 #include "shell/menu_audio.h"
@@ -25,6 +25,14 @@ namespace {
 constexpr float kOpponentWait = 10;
 constexpr int kCountdownFrom = 3;
 constexpr float kSecondsUntilRematch = 5;
+
+OnlineMatch& onlineMatch() {
+    return *OnlineMatch::current;
+}
+
+OnlineRoom& onlineRoom() {
+    return *OnlineRoom::current;
+}
 
 } // namespace
 
@@ -97,7 +105,7 @@ void Versuspage::startGameInNoRoomCase(float seconds) {
 }
 
 void Versuspage::checkRoomCreateFailNStartGame() {
-    const Room* room = roomClient().currentRoom();
+    const Room* room = onlineRoom().currentRoom();
     log::error("---------- checkRoomCreateFailNStartGame ----------{}", room ? room->name : "");
     if (room) return log::debug("------------checkRoomCreateFailNStartGame roomcretated so returned...");
     isStartedGameInConnectionFail = true;
@@ -117,7 +125,7 @@ void Versuspage::Checkingotherplayer() {
 }
 
 void Versuspage::awaitGoInGame() {
-    if (!GameScreen::Instance->gameStarted) showWaitingSet();
+    if (!onlineMatch().gameStarted) showWaitingSet();
     restartTimer("awaitGoInGame", kOpponentWait, &Versuspage::Checkingotherplayerwithdelay);
 }
 
@@ -143,7 +151,7 @@ void Versuspage::CheckAIplayercharacter(int indexvalueofAI) {
 
 void Versuspage::ShowAIplayerdeatailsnow() {
     if (storeManager::isMultiPlayer && !AIplayercontroller::IsautoAIactive) {
-        const GameScreen& match = *GameScreen::Instance;
+        const OnlineMatch& match = onlineMatch();
         if (match.otherPlayerPosIndex < 0) return; // Shown when its claim of a seat arrives.
         AIplayernametext->text = Settrimmedname(match.otherPlayerName);
         showFlag(*AIplayerflagimage, match.otherPlayerCountryIndex);
@@ -154,10 +162,10 @@ void Versuspage::ShowAIplayerdeatailsnow() {
 
 void Versuspage::Checkingotherplayerwithdelay() {
     log::error("no player found Started with AI Player");
-    if (roomClient().playerCount() > 1) {
-        roomClient().backToLobby(); // Or the other player would fight a robot that never moves.
-    } else if (!GameScreen::Instance->isForceLoadGameInWeakCondition) {
-        roomClient().closeRoom();
+    if (onlineRoom().playerCount() > 1) {
+        onlineRoom().backToLobby(); // Or the other player would fight a robot that never moves.
+    } else if (!onlineMatch().isForceLoadGameInWeakCondition) {
+        onlineRoom().closeRoom();
     }
     stopWaiting();
     cancelTimer("awaitGoInGame");
@@ -193,7 +201,7 @@ void Versuspage::Setrandomattack() {
 
 void Versuspage::sendGoInGame() {
     cancelTimer("goToInGameWithDelay");
-    roomClient().sendShowEvent(MatchEvent::GoInGame, {{kGoInGameKey, true}});
+    onlineMatch().sendGoInGame();
 }
 
 void Versuspage::goToInGameWithDelay() {
@@ -204,7 +212,7 @@ void Versuspage::goToInGameWithDelay() {
 
 void Versuspage::GotoInGameOtherPlayer() {
     if (std::exchange(wentInGame_, true)) return;
-    GameScreen::Instance->gameStarted = true;
+    onlineMatch().gameStarted = true;
     cancelTimer("awaitGoInGame");
     Stopcheckingothreplayer();
     showLoading();
@@ -243,14 +251,14 @@ void Versuspage::RematchStart() {
 }
 
 void Versuspage::startRematch() {
-    if (isClientStartedWithAI || !GameScreen::Instance->hasOpponent()) standInForOpponent();
+    if (isClientStartedWithAI || !onlineMatch().hasOpponent()) standInForOpponent();
     _leveltargetref->Resetplayersnowfromrematch();
     if (UIcontrol::Obj) UIcontrol::Obj->showFighters();
 }
 
 void Versuspage::leaveOnline() {
     const bool hasOpponentCome = opponentRevealed_ || AIplayercontroller::IsautoAIactive ||
-                                 (GameScreen::Instance && GameScreen::Instance->otherPlayerPosIndex >= 0);
+                                 (OnlineMatch::current && OnlineMatch::current->otherPlayerPosIndex >= 0);
     if (tablePricePaid_ > 0 && hasOpponentCome) return Leavematchset->show();
     tablePriceDue_ = 0;
     refundTable();
@@ -259,7 +267,7 @@ void Versuspage::leaveOnline() {
 
 void Versuspage::leaveMatch() {
     Leavematchset->hide();
-    roomClient().backToLobby();
+    onlineRoom().backToLobby();
     leaveFor(Scenenames::Menupage);
 }
 
@@ -270,7 +278,7 @@ void Versuspage::stayForMatch() {
 
 void Versuspage::homeBtnClick() {
     playClick();
-    roomClient().backToLobby();
+    onlineRoom().backToLobby();
     leaveFor(Scenenames::Menupage);
 }
 

@@ -8,8 +8,7 @@
 #include "match/match_controller.h"
 #include "match/match_mode.h"
 #include "match/next_fight.h"
-#include "online/coordinator.h"
-#include "online/game_client.h"
+#include "match/online_room.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
@@ -175,7 +174,7 @@ void Versuspage::Gotoingame() {
 
 void Versuspage::Startgame() {
     // The other player left during the countdown, or never took a seat.
-    if (storeManager::isMultiPlayer && !Isfromrematch && !GameScreen::Instance->hasOpponent()) {
+    if (storeManager::isMultiPlayer && !Isfromrematch && !OnlineMatch::current->hasOpponent()) {
         return Checkingotherplayerwithdelay();
     }
     hideLoaderLabel();
@@ -218,7 +217,7 @@ void Versuspage::Gotogameselection() {
     if (hasTimer("Startgame")) return;
     playClick();
     if (Leavematchset) return leaveOnline();
-    if (TGameClient::mee) TGameClient::mee->backToLobby();
+    if (OnlineRoom::current) OnlineRoom::current->backToLobby();
     if (NextFight::Istournamentmatch) return Exitset->show();
     leaveFor(NextFight::Isnormallevels ? Scenenames::Levelselection : Scenenames::Menupage);
 }

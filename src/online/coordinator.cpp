@@ -32,7 +32,8 @@ void GameScreen::created() {
     // One online arena may follow another with no main menu in between.
     if (Instance) Instance->object().destroy();
     Instance = this;
-    current = this;
+    FightLink::current = this;
+    OnlineMatch::current = this;
     object().keepAcrossScenes();
 }
 
@@ -188,6 +189,10 @@ bool GameScreen::hasOpponent() const {
     return seated && roomClient().playerCount() == TGameClient::MaxPlayers;
 }
 
+bool GameScreen::isKnownToBackend() const {
+    return !AccountLink::PlayFabId.empty();
+}
+
 void GameScreen::setPlayerReady() {
     myPlayerReady = true;
     roomClient().sendShowEvent(MatchEvent::Ready, {{kReadyKey, true}});
@@ -210,6 +215,10 @@ void GameScreen::sendPlayerActions(const FightAction& action) {
 
 void GameScreen::sendFatalButtonEnableEvent(bool FatalStatus) {
     roomClient().sendShowEvent(MatchEvent::Fatal, {{kFatalKey, FatalStatus}});
+}
+
+void GameScreen::sendGoInGame() {
+    roomClient().sendShowEvent(MatchEvent::GoInGame, {{kGoInGameKey, true}});
 }
 
 void GameScreen::sendRematch() {

@@ -2,7 +2,7 @@
 // the room, knows who sits where, and sends the match's events.
 #pragma once
 
-#include "fight/fight_link.h"
+#include "match/online_room.h"
 #include "platform/core/object.h"
 
 namespace ib {
@@ -21,7 +21,7 @@ public:
     }
 };
 
-class GameScreen : public FightLink {
+class GameScreen : public OnlineMatch {
 public:
     static inline Ref<GameScreen> Instance;
 
@@ -34,24 +34,14 @@ public:
     bool seatSelected = false;
     /// The seat of a claim that is not yet confirmed, or -1.
     int selectedSeatIndex = -1;
-    /// The room's first game has begun.
-    bool gameStarted = false;
 
     // Seats and actor numbers are -1 until known.
     int myPlayerPosIndex = -1;
     int myPlayerPhotonID = -1;
-    int otherPlayerPosIndex = -1;
     int otherPlayerPhotonID = -1;
-    std::string otherPlayerName;
-    int otherPlayerCountryIndex = 0;
 
     bool myPlayerReady = false;
     bool otherPlayerReady = false;
-    bool initialGameStarted = false;
-    /// The connection is judged weak: a table pick leads to the fallback opponent.
-    bool isForceLoadGameInWeakCondition = false;
-    /// The other player has asked for a rematch, and has had no answer.
-    bool isRematchOffered = false;
 
     // Connecting
 
@@ -66,8 +56,7 @@ public:
     void assignPosition(int seat);
     void createPlayer(int seat, int actor, const std::string& name, int robotSlot, int flag);
     void firstTimeGame();
-    /// Gives each of the fight's robots its seat record.
-    void seatRobots(Object& player, Object& opponent);
+    void seatRobots(Object& player, Object& opponent) override;
     /// Null until the robots are made.
     AIplayercontroller* remoteRobot() const;
     /// The service says that the other player has left: in a fight, the local player wins.
@@ -83,13 +72,15 @@ public:
     void CheckIsFightStart();
     void sendPlayerActions(const FightAction& action) override;
     void sendFatalButtonEnableEvent(bool FatalStatus) override;
-    void sendRematch();
-    void ReMatchAccept();
-    void ReMatchDeny();
-    void startedWithAI();
+    void sendGoInGame() override;
+    void sendRematch() override;
+    void ReMatchAccept() override;
+    void ReMatchDeny() override;
+    void startedWithAI() override;
 
     bool isMasterClient() const override;
     bool hasOpponent() const override;
+    bool isKnownToBackend() const override;
 
 private:
     static constexpr float kSecondsToConnect = 10;

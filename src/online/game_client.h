@@ -2,6 +2,7 @@
 // hands the other player's events to the versus page, the fight and the result screen.
 #pragma once
 
+#include "match/online_room.h"
 #include "online/match_events.h"
 #include "platform/core/per_run.h"
 #include "platform/net/room_client.h"
@@ -10,7 +11,7 @@ namespace ib {
 
 class Text;
 
-class TGameClient : public RoomClient {
+class TGameClient : public RoomClient, public OnlineRoom {
 public:
     /// The room property that matchmaking compares: the table.
     static constexpr const char* RoomType = "roomTyp";
@@ -22,22 +23,26 @@ public:
     /// The seat of the local player's last claim.
     static inline int& selectedArrowTemp = perRun(-1);
 
-    TGameClient() { mee = this; }
-    ~TGameClient() override { mee = nullptr; }
+    TGameClient() {
+        mee = this;
+        OnlineRoom::current = this;
+    }
+    ~TGameClient() override {
+        mee = nullptr;
+        OnlineRoom::current = nullptr;
+    }
 
     /// A room is wanted, and not yet entered.
     bool connectToRoom = false;
     bool isDisconnectedByServer = false;
 
-    /// 0 outside a room.
-    int playerCount() const { return currentRoom() ? int(currentRoom()->players.size()) : 0; }
-    /// Nobody else can find or join it.
-    void closeRoom() { setRoomFlags(false, false); }
+    const Room* currentRoom() const override { return RoomClient::currentRoom(); }
+    int playerCount() const override { return currentRoom() ? int(currentRoom()->players.size()) : 0; }
+    void closeRoom() override { setRoomFlags(false, false); }
 
     void OpJoinRandomRoom(wire::Table expected, int playerCount);
-    void backToLobby();
-    /// Leaves the room for the main menu.
-    void reloadMultiPlayerScene();
+    void backToLobby() override;
+    void reloadMultiPlayerScene() override;
     void sendShowEvent(MatchEvent event, wire::Table content = {});
 
     /// Claims the seat, unless the other player's claim reaches the service first.
