@@ -192,7 +192,7 @@ void Hitcontroller::Endofspecialmove() {
     RobotController& striker = ownRobot();
     HitModel& victim = striker.opponent().hitModel();
     victim.Checkhealth(striker.fullHealth() / kSpecialMoveDivisor, false, 0);
-    victim.startTimer("Getup", kSecondsDownAfterSpecialMove, &HitModel::Getup);
+    victim.restartTimer("Getup", kSecondsDownAfterSpecialMove, &HitModel::Getup);
     // The title says it, across the screen.
     victim.showHitText("");
     if (striker._UIcontrolref) striker._UIcontrolref->Showfatalmove(striker.hudSide());

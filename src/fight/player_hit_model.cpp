@@ -101,7 +101,7 @@ void Playerhitcontroller::Checkanim(int attack) {
     _AIplayercontroller->Currentstate = AIplayercontroller::Enemystatus::Moveback;
     Isready = true;
     if (_UIcontrolref) _UIcontrolref->Checkfatalbtnstatus();
-    startTimer("Getup", 1.25f, &Playerhitcontroller::Getup);
+    restartTimer("Getup", 1.25f, &Playerhitcontroller::Getup);
     _playermovement->startTimer("Shakecam", 0.35f, &Playermovement::Shakecam);
 }
 

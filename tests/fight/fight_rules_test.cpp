@@ -200,6 +200,20 @@ TEST_F(Fight, FullMeterStartsTheOpponentsSpecialMoveWhichTakesAQuarterOfItsOwnHe
     EXPECT_FALSE(player->Isspecialmove || opponent->Isspecialmove);
 }
 
+TEST_F(Fight, KnockDownSoonAfterTheOpponentsSpecialMoveKeepsThePlayerDownItsFullTime) {
+    start();
+    opponent->model().send("Endofspecialmove");
+    wait(1.5f);
+    strike(*opponent, 10);
+    ASSERT_TRUE(own().Isready);
+    // The special move's own get-up was due 2 s after it; the knock-down's, 1.25 s after the blow, replaces it.
+    wait(1);
+    EXPECT_TRUE(own().Isready);
+    wait(0.35f);
+    EXPECT_FALSE(own().Isready);
+    EXPECT_FALSE(own().hasTimer("Getup"));
+}
+
 TEST_F(Fight, RoundIsCountedOnceWhateverLandsAfterItsEnd) {
     start();
     own().Health = other().Health = 1;
