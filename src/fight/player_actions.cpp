@@ -24,11 +24,21 @@ struct Playermovement::AttackKind {
 };
 
 void Playermovement::Heavypunchnow() {
-    attack({"Player_Heavyattackcount", FightAction::Punch, 6, 5, 0}, Player_Heavyattackcount);
+    attack({.parameter = "Player_Heavyattackcount",
+            .slot = FightAction::Punch,
+            .tutorialStep = 6,
+            .tutorialNumber = 5,
+            .tutorialHint = 0},
+           Player_Heavyattackcount);
 }
 
 void Playermovement::Lightpunchnow() {
-    attack({"Player_Lightattackcount", FightAction::Kick, 8, 4, 1}, Player_Lightattackcount);
+    attack({.parameter = "Player_Lightattackcount",
+            .slot = FightAction::Kick,
+            .tutorialStep = 8,
+            .tutorialNumber = 4,
+            .tutorialHint = 1},
+           Player_Lightattackcount);
 }
 
 void Playermovement::attack(const AttackKind& kind, int number) {
