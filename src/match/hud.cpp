@@ -249,9 +249,9 @@ bool UIcontrol::runClock() {
 
     // Online there is no time-out: the clock rests at zero until a knock-out.
     targetseconds = std::max(targetseconds - frameClock().delta(), 0.f);
-    roundedRestSeconds = int(std::ceil(targetseconds));
-    showSecondsLeft(roundedRestSeconds);
-    if (roundedRestSeconds > 0) return true;
+    roundedRestSeconds_ = int(std::ceil(targetseconds));
+    showSecondsLeft(roundedRestSeconds_);
+    if (roundedRestSeconds_ > 0) return true;
     if (isTableMatch()) return false;
     Stoptimer = true;
     judgeTimeOut();

@@ -176,7 +176,7 @@ private:
     void stopWalkingAndBlocking();
 
     FatalMeter playerFatal_, opponentFatal_;
-    int roundedRestSeconds = 0;
+    int roundedRestSeconds_ = 0;
     int secondsOnLabel_ = -1;
 };
 

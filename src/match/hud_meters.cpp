@@ -34,7 +34,7 @@ void UIcontrol::Resetstarsnow() {
 
 void UIcontrol::Checkstarnow() {
     const int threshold = (Timeseconds * kStarShareTenths + 9) / 10;
-    if (Stoptimer || roundedRestSeconds <= threshold) return;
+    if (Stoptimer || roundedRestSeconds_ <= threshold) return;
     log::debug("set stars now ...");
     ++Starcount;
     Setstarsnow();
