@@ -6,7 +6,6 @@
 #include "fight/player_robot.h"
 #include "match/match_controller.h"
 #include "platform/core/input.h"
-#include "platform/core/log.h"
 #include "platform/device/analytics.h"
 #include "platform/motion/animator.h"
 #include "shell/wallet.h"
@@ -46,7 +45,6 @@ void UIcontrol::Moveplayer(int indexvalue) {
 void UIcontrol::Blockfuncenable() {
     if (!_playermovement->Isblocking) {
         if (FightLesson* lesson = _leveltarget->_tutorial; lesson && lesson->Blocknow) {
-            log::debug("blocking now 111111");
             resumeLesson(*_leveltarget, kBlockedStep, "Blocknow");
             _leveltarget->_AIplayercontroller->animator().setInt("AI_Attackcount", 0);
             lesson->Blocknow = false;
