@@ -16,7 +16,7 @@ struct Arena {
     std::string_view name;
 };
 
-constexpr std::array<Arena, kArenaCount> kArenas{{{"hangar", "training hangar"},
+constexpr std::array<Arena, kArenaFiles> kArenas{{{"hangar", "training hangar"},
                                                   {"stadium", "floodlit stadium"},
                                                   {"scrapyard", "scrapyard"},
                                                   {"rooftop", "neon rooftop"},
@@ -34,10 +34,10 @@ constexpr float kPictureResolution = 0.3f;
 
 using Places = std::deque<std::pair<std::string_view, Blueprint>>;
 Places& recentPlaces = perRun<Places>();
-auto& arenaPictures = perRun<std::array<PicturePtr, kArenaCount>>();
+auto& arenaPictures = perRun<std::array<PicturePtr, kArenaFiles>>();
 
 int inRange(int arena) {
-    return std::clamp(arena, 0, kArenaCount - 1);
+    return std::clamp(arena, 0, kArenaFiles - 1);
 }
 
 const Blueprint& place(std::string_view file) {

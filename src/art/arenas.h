@@ -6,8 +6,9 @@
 
 namespace ib {
 
-/// Training hangar, stadium, scrapyard, rooftop, foundry, ice station, desert ruin, orbital deck, championship dome.
-inline constexpr int kArenaCount = 9;
+/// The arenas, from 0: training hangar, stadium, scrapyard, rooftop, foundry, ice station, desert ruin, orbital deck,
+/// championship dome. The game counts its arena scenes in its own terms (kArenaCount); the scenes check the two agree.
+inline constexpr int kArenaFiles = 9;
 
 enum class Stage {
     Title, ///< Has a big gear, the object "Gear", whose axle is its own z axis.

@@ -15,7 +15,6 @@ namespace ib {
 namespace {
 
 constexpr const char* kLevelsFile = "data/Levelsdata.xml";
-constexpr int kLastArena = 8;
 constexpr int kAny = std::numeric_limits<int>::max();
 
 struct Level {
@@ -52,7 +51,7 @@ std::optional<Level> readLevel(int number) {
         return Level{.robot = numberOf(element, "AIindexvalue", 0, kRobotCount - 1),
                      .mode = numberOf(element, "AImodevalue", 0, kModeCount - 1),
                      .health = numberOf(element, "AIhealth", 1, kAny),
-                     .arena = numberOf(element, "Themenumber", 0, kLastArena),
+                     .arena = numberOf(element, "Themenumber", 0, kArenaCount - 1),
                      .seconds = numberOf(element, "Timervalue", 1, kAny),
                      .reward = numberOf(element, "Rewardvalue", 0, kAny),
                      .gems = numberOf(element, "Gemsvalue", 0, kAny),

@@ -21,7 +21,6 @@
 namespace ib {
 namespace {
 
-constexpr int kArenaCount = 9;
 /// An online arena's load is half of the wait; finding an opponent is the rest.
 constexpr float kOnlineProgressLimit = 0.5f;
 constexpr float kLoadingScreenSeconds = 3;

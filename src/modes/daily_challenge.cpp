@@ -20,7 +20,6 @@
 namespace ib {
 namespace {
 
-constexpr int kArenaCount = 9;
 constexpr int kOpponentFlags = 20;
 constexpr std::chrono::days kDay{1};
 

@@ -15,6 +15,8 @@
 namespace ib {
 namespace {
 
+static_assert(kArenaCount == kArenaFiles, "each arena scene is built from one of the art's arenas, and each has one");
+
 /// The loader comes first, so that a scene's objects find it as they are created.
 void define(std::string name, SceneDefinition scene) {
     scene.build = [build = std::move(scene.build)] {

@@ -8,6 +8,9 @@ namespace ib {
 
 class Text;
 
+/// The arena scenes are Scenenames::arena(1) to arena(kArenaCount), one for each arena of the art.
+inline constexpr int kArenaCount = 9;
+
 struct Scenenames {
     static constexpr const char* Menupage = "gameSelection";
     static constexpr const char* Levelselection = "Levelselection";

@@ -12,13 +12,13 @@ using ArenasTest = EngineTest;
 
 TEST_F(ArenasTest, EveryPlaceIsSoundLitAliveAndHasAFloorThatTakesShadows) {
     std::vector<Object*> places;
-    for (int arena = 0; arena < kArenaCount; ++arena)
+    for (int arena = 0; arena < kArenaFiles; ++arena)
         places.push_back(&buildArena(world().add(arenaName(arena)), arena));
     for (const Stage stage : {Stage::Title, Stage::Menu, Stage::Garage})
         places.push_back(&buildStage(world().add("Stage"), stage));
 
     EXPECT_FALSE(logged.contains("Broken asset"));
-    EXPECT_TRUE(places.at(kArenaCount)->find("Gear"));
+    EXPECT_TRUE(places.at(kArenaFiles)->find("Gear"));
     for (const Object* place : places) {
         SCOPED_TRACE(place->parent()->name);
         EXPECT_TRUE(place->getAbove<Lighting>());

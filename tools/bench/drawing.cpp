@@ -83,7 +83,7 @@ const Subject kArenas("arenas", [](Bench& bench) {
         bench.report("Starting the renderer, its shaders and a first arena", cold.wall, std::nullopt, "ms",
                      cold.onIdleMachine());
     }
-    for (int arena = 0; arena < kArenaCount; ++arena) measure(bench, *renderer, arena);
+    for (int arena = 0; arena < kArenaFiles; ++arena) measure(bench, *renderer, arena);
 });
 
 const Subject kScreens("screens", [](Bench& bench) {

@@ -18,7 +18,7 @@ const Subject kFight("fight", [](Bench& bench) {
     passStartUp(driver);
     std::vector<double> bare, bareOnIdle, drawn, drawnOnIdle;
     FrameCounts submitted;
-    for (int arena = 0; arena < kArenaCount; ++arena) {
+    for (int arena = 0; arena < kArenaFiles; ++arena) {
         loadArena(driver, arena);
         driver.wait(1);
         driver.tap("Gotoingame");

@@ -48,7 +48,7 @@ Blueprint fightIn(int arena) {
 
 const Sheet kArenas("arenas", [](Gallery& gallery) {
     std::vector<Gallery::Cell> cells;
-    for (int arena = 0; arena < kArenaCount; ++arena)
+    for (int arena = 0; arena < kArenaFiles; ++arena)
         addShots(cells, gallery, fightIn(arena), {kFightCamera}, 960, arenaName(arena));
     gallery.saveSheet("arenas", 3, cells);
 });
@@ -57,7 +57,7 @@ const Sheet kViews("arena_views", [](Gallery& gallery) {
     const Viewpoint wide{{5, 0.75f, -8.2f}, {10, 0, 0}}, behind{{-1, 0.6f, 4}, {2, 170, 0}},
         side{{-4, 0.3f, -1.5f}, {-4, 72, 0}};
     std::vector<Gallery::Cell> cells;
-    for (int arena = 0; arena < kArenaCount; ++arena) {
+    for (int arena = 0; arena < kArenaFiles; ++arena) {
         addShots(cells, gallery, fightIn(arena), {wide, behind, side}, 512, arenaName(arena));
         cells.push_back({arenaPicture(arena)});
     }

@@ -1,6 +1,5 @@
 #include "app/driver/random_match.h"
 
-#include "art/arenas.h"
 #include "fight/booster_page.h"
 #include "fight/opponent_robot.h"
 #include "fight/player_robot.h"
@@ -12,6 +11,7 @@
 #include "modes/energy.h"
 #include "platform/core/random.h"
 #include "shell/robot_slot.h"
+#include "shell/scene_loader.h"
 
 namespace ib {
 

@@ -7,6 +7,7 @@
 #include "scenes/accounts/account_pages.h"
 #include "scenes/kit/kit.h"
 #include "services/game_configs.h"
+#include "shell/scene_loader.h"
 
 namespace ib {
 namespace {

@@ -13,6 +13,7 @@
 #include "scenes/robot_pictures.h"
 #include "shell/localisation.h"
 #include "shell/robot_slot.h"
+#include "shell/scene_loader.h"
 
 namespace ib {
 namespace {
