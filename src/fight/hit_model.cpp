@@ -48,7 +48,7 @@ void HitModel::Checkhealtharstatus(float fraction) {
 
 void HitModel::showHealth() {
     Increasehealthbar();
-    if (Object* bar = display_._Redbar; bar && Health < 0) {
+    if (Object* bar = display_._Redbar; bar && Health <= 0) {
         tween::value(*bar, bar->localScale.x, 0, {.time = 0.35f, .delay = 0.35f, .ease = Ease::OutQuad},
                      whileAlive(&HitModel::Fillcallback1));
     }

@@ -217,6 +217,22 @@ TEST_F(MatchTest, AKnockOutBelowNothingEmptiesTheBarAndDrainsItsRedBar) {
     EXPECT_EQ(hud._AIplayerredbar->localScale.x, 1);
 }
 
+TEST_F(MatchTest, AKnockOutToExactlyNothingDrainsTheRedBarToo) {
+    openEvenLevel();
+    TouchFighter fighter = beginFight();
+    fighter.usesPowers = false;
+    HitModel& hits = *opponent()._AIhitcontroller;
+    const auto blow = float(player().Damagevalues[0]);
+    // One blow's worth is left, and what a blocked finisher took is put back: the blow that ends it takes all the rest.
+    fighter.attackUntil([&] {
+        if (hits.Health > 0) hits.Health = blow;
+        return hits.Health <= 0;
+    });
+    ASSERT_EQ(hits.Health, 0);
+    waitUntil([] { return Leveltarget::Noofplayerwin == 1; }, "the knock-out");
+    EXPECT_EQ(UIcontrol::Obj->_AIplayerredbar->localScale.x, 0);
+}
+
 TEST_F(MatchTest, AStarNeedsMoreThanSixTenthsOfTheRound) {
     openEvenLevel();
     beginFight();
