@@ -1,4 +1,5 @@
-// The save record as the pages see it. The accounts keep the record, and define these (accounts/save_file.cpp).
+// The save record as the pages see it. The accounts keep the record, and define these (accounts/save_file.cpp, and
+// addToAccountScore in accounts/own_record.cpp).
 #pragma once
 
 namespace ib {
