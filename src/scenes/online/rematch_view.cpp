@@ -20,9 +20,14 @@ void addRematch(Object& screen, Checklevelstatus& result) {
 
     Object& waiting = kit::popup(screen, "RematchWaiting", "rematch", {.size = {640, 320}, .accent = theme::Green});
     kit::closeButton(waiting, HANDLER(result, cancelRematch));
-    kit::spinner(waiting, {0, 16}, 72);
+    Object& spinner = kit::spinner(waiting, {0, 16}, 72);
     result.Waitingtext =
         kit::text(waiting, "Waitingtext", "", {.at = {0, -80}, .size = {576, 0}, .style = theme::Heading});
+    // It turns while the request stands; a denial leaves its words alone in the middle.
+    waiting.add<WhileShown>([&spinner, &words = result.Waitingtext->object(), &result] {
+        spinner.setShown(result.isRematchRequested());
+        words.localPosition.y = spinner.isShown() ? -80 : -24;
+    });
     waiting.hide();
     result.RematchWaiting = waiting;
 
