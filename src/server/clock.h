@@ -10,14 +10,20 @@ using Time = std::chrono::sys_seconds;
 
 class Clock {
 public:
-    Time now() const { return systemTime() + offset_.load(); }
-    /// It runs on from there.
-    void set(Time time) { offset_ = time - systemTime(); }
+    Time now() const { return frozen_ ? Time{offset_.load()} : systemTime() + offset_.load(); }
+    /// It runs on from there, unless it is frozen.
+    void set(Time time) { offset_ = frozen_ ? time.time_since_epoch() : time - systemTime(); }
+    /// It stands still where it is, and only `set` moves it: for tests that count its seconds. Before it serves.
+    void freeze() {
+        offset_ = now().time_since_epoch();
+        frozen_ = true;
+    }
 
 private:
     static Time systemTime() { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }
 
     std::atomic<std::chrono::seconds> offset_{};
+    std::atomic<bool> frozen_ = false;
 };
 
 } // namespace ib::server

@@ -298,6 +298,8 @@ TEST_F(ServerTest, OnlyItsAccountWritesARecordOrSeesItsAddress) {
 }
 
 TEST_F(ServerTest, AScoreRisesNoFasterThanPlayCan) {
+    // A second of the test's own time would allow a point and a half more.
+    server.clock().freeze();
     const TestAccount ada = http.signUp("ada");
     const Reply cheat = http.putUser(ada, "ada", 999'999);
     EXPECT_EQ(cheat.status, 409);
