@@ -20,14 +20,14 @@ public:
     /// The picture of each mode.
     Ref<Object> _Multiplyerset, _Tournamentset, _Duelwarset;
 
-    /// Opens for the modes that are unlocked and were never announced; false when there is none.
+    /// Opens for a mode that is unlocked and was never announced, and for the next once it is closed; false when
+    /// there is none and no notice shows.
     bool announceNewModes();
     void Yesbtnclicked() { Close(); }
+    void backClose() override;
 
 private:
     void shown() override;
-
-    bool announce(Mode mode, const char* announcedKey, const char* text);
 };
 
 } // namespace ib

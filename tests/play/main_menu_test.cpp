@@ -46,6 +46,31 @@ TEST_F(MainMenu, AnUnlockIsAnnouncedOnce) {
     EXPECT_THAT(pages(), IsEmpty());
 }
 
+TEST_F(MainMenu, TwoUnlocksSeenAtOnceAreAnnouncedOneAfterTheOtherWhicheverWayTheFirstIsClosed) {
+    for (const bool byKey : {false, true}) {
+        preset("Levelsunlocked", 7);
+        preset("Multiplayerbuttonstatus", "false");
+        preset("Tournamentbuttonstatus", "false");
+        startInMenu();
+        EXPECT_TRUE(shows("Multiplayer mode unlocked"));
+        EXPECT_FALSE(shows("Tournament mode unlocked"));
+        if (byKey) {
+            press(Key::Escape);
+        } else {
+            tap("Yesbtnclicked");
+        }
+        wait(1);
+        EXPECT_TRUE(shows("Tournament mode unlocked")) << "closed by " << (byKey ? "Escape" : "its button");
+        tap("Yesbtnclicked");
+        wait(1);
+        EXPECT_THAT(pages(), IsEmpty());
+        EXPECT_TRUE(canTap("Campain_Click"));
+
+        startInMenu();
+        EXPECT_THAT(pages(), IsEmpty());
+    }
+}
+
 TEST_F(MainMenu, DiamondsBecomeGold) {
     preset("ROBODIAMOND", 5);
     startInMenu();
